@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace tuckaway {
-
-class Atlas;
 
 struct Paint {
     Color color;
@@ -78,10 +77,8 @@ public:
     std::span<const int> Indices() const { return _indices; }
 
 private:
-    /// The pixels that one picture is drawn from, in the atlas's coordinates.
-    struct Source;
-
-    Source Find(Sprite sprite, const Matrix& toScreen, Vec2 drawnSize, bool silhouette);
+    bool Shows(const Matrix& toScreen, const Rect& box, Color color) const;
+    Atlas::Region Place(Sprite sprite, const Matrix& toScreen, Vec2 drawnSize, bool silhouette);
     void AddQuad(const Matrix& toScreen, const Rect& box, const Rect& uv, Pixel color);
     void AddPolygon(std::span<const Vertex> corners);
     void AddFan(std::span<const Vertex> corners);
@@ -92,6 +89,10 @@ private:
     std::vector<Rect> _clips;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
+    /// Scratch space, kept to save allocations.
+    std::vector<Vertex> _corners;
+    std::vector<Vertex> _clipped;
+    std::vector<Vertex> _unclipped;
 };
 
 }  // namespace tuckaway

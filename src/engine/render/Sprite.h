@@ -6,7 +6,11 @@
 
 namespace tuckaway {
 
+class Value;
 struct Picture;
+struct Reading;
+template <class T>
+struct Codec;
 
 /// How many of the units that art is drawn in make one world unit. On the screen, one makes one screen unit.
 inline constexpr float ArtUnitsPerWorldUnit = 120;
@@ -42,6 +46,12 @@ public:
 
 private:
     const Picture* _picture = nullptr;
+};
+
+/// Content gives a picture's name, or null for none.
+template <>
+struct Codec<Sprite> {
+    static void Read(const Value& value, Sprite& sprite, const Reading& reading);
 };
 
 }  // namespace tuckaway

@@ -1,0 +1,153 @@
+#include "engine/render/Device.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace tuckaway {
+namespace {
+
+constexpr Color BarColor = Color::FromRgb(0x4a3343);
+constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_RGBA32;
+
+static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex) &&
+              offsetof(DrawList::Vertex, color) == offsetof(SDL_Vertex, color) &&
+              offsetof(DrawList::Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+template <class T>
+T* Checked(T* made, const char* what)
+{
+    if (!made) {
+        throw std::runtime_error(fmt::format("cannot {}: {}", what, SDL_GetError()));
+    }
+    return made;
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Color color)
+{
+    const auto byte = [](float share) { return static_cast<Uint8>(std::lround(Clamp01(share) * 255)); };
+    SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), SDL_ALPHA_OPAQUE);
+}
+
+}  // namespace
+
+Device::Video::Video(Kind kind)
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A finger must not also be a mouse, and the click that focuses the window counts as one.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) {
+        // Left to itself, SDL falls back on a driver that shows nothing.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    } else if (!SDL_getenv("SDL_VIDEODRIVER")) {
+        throw std::runtime_error("there is no display to open a window on");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
+    }
+}
+
+Device::Video::~Video()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Device::Closer::operator()(SDL_Window* window) const
+{
+    SDL_DestroyWindow(window);
+}
+
+void Device::Closer::operator()(SDL_Renderer* renderer) const
+{
+    SDL_DestroyRenderer(renderer);
+}
+
+void Device::Closer::operator()(SDL_Texture* texture) const
+{
+    SDL_DestroyTexture(texture);
+}
+
+Device::Device(Kind kind, const std::string& title, int width, int height) : _video(kind)
+{
+    // The window shows only once the renderer is made, which may make it anew.
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    _window.reset(
+        Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags),
+                "open a window"));
+    _renderer.reset(
+        Checked(SDL_CreateRenderer(_window.get(), -1, kind == Kind::Window ? SDL_RENDERER_PRESENTVSYNC : 0), "draw"));
+}
+
+Device::~Device() = default;
+
+void Device::Resize(int width, int height)
+{
+    _texture.reset();
+    _texture.reset(Checked(SDL_CreateTexture(_renderer.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, width, height),
+                           "make a texture"));
+    SDL_SetTextureBlendMode(_texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(_texture.get(), SDL_ScaleModeLinear);
+}
+
+void Device::Upload(int x, int y, const Bitmap& bitmap)
+{
+    const SDL_Rect place{x, y, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(_texture.get(), &place, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
+}
+
+void Device::Draw(const DrawList& list, const Screen& screen, Color background)
+{
+    SDL_Renderer* const renderer = _renderer.get();
+    const Rect& viewport = screen.Viewport();
+    const bool hasBars = viewport.Size() != Size();
+    SetDrawColor(renderer, hasBars ? BarColor : background);
+    SDL_RenderClear(renderer);
+    if (hasBars) {
+        const SDL_FRect between{viewport.min.x, viewport.min.y, viewport.Width(), viewport.Height()};
+        SetDrawColor(renderer, background);
+        SDL_RenderFillRectF(renderer, &between);
+    }
+    if (!list.Indices().empty()) {
+        SDL_RenderGeometry(renderer, _texture.get(), reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()),
+                           static_cast<int>(list.Vertices().size()), list.Indices().data(),
+                           static_cast<int>(list.Indices().size()));
+    }
+}
+
+Bitmap Device::ReadPixels() const
+{
+    Bitmap bitmap{static_cast<int>(Size().x), static_cast<int>(Size().y)};
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width * bitmap.height));
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, PixelFormat, bitmap.pixels.data(),
+                             bitmap.width * static_cast<int>(sizeof(Pixel))) != 0) {
+        throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));
+    }
+    for (Pixel& pixel : bitmap.pixels) {
+        pixel.a = SDL_ALPHA_OPAQUE;
+    }
+    return bitmap;
+}
+
+void Device::Present()
+{
+    SDL_RenderPresent(_renderer.get());
+}
+
+Vec2 Device::Size() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace tuckaway

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/render/Atlas.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace tuckaway {
+
+class DrawList;
+class Screen;
+
+/// The window and what draws into it. There is one at a time.
+class Device final : public IAtlasTexture {
+public:
+    enum class Kind { Window, Offscreen };
+
+    /// Throws when it cannot be had, as a window cannot without a display.
+    Device(Kind kind, const std::string& title, int width, int height);
+    ~Device() override;
+
+    void Resize(int width, int height) override;
+    void Upload(int x, int y, const Bitmap& bitmap) override;
+
+    /// Takes a list that is in pixels.
+    void Draw(const DrawList& list, const Screen& screen, Color background);
+    /// What was drawn since the last `Present`.
+    Bitmap ReadPixels() const;
+    void Present();
+
+    SDL_Window* Window() const { return _window.get(); }
+    /// In pixels, which on a dense display are more than the window's own measure.
+    Vec2 Size() const;
+
+private:
+    /// Starts and ends SDL's video, also when the constructor throws.
+    struct Video {
+        explicit Video(Kind kind);
+        ~Video();
+    };
+    struct Closer {
+        void operator()(SDL_Window* window) const;
+        void operator()(SDL_Renderer* renderer) const;
+        void operator()(SDL_Texture* texture) const;
+    };
+
+    Video _video;
+    std::unique_ptr<SDL_Window, Closer> _window;
+    std::unique_ptr<SDL_Renderer, Closer> _renderer;
+    std::unique_ptr<SDL_Texture, Closer> _texture;
+};
+
+}  // namespace tuckaway
