@@ -1,0 +1,55 @@
+#include "game/Infrastructure/Analytics/AnalyticsData.h"
+
+#include "engine/data/Fields.h"
+
+namespace tuckaway {
+
+void AnalyticsSaveData::Describe(Fields& fields)
+{
+    fields("PlaySeconds", PlaySeconds);
+    fields("DailyCompleteCount", DailyCompleteCount);
+    fields("OrdersCompleteCount", OrdersCompleteCount);
+    fields("LevelsStarted", LevelsStarted);
+}
+
+void AnalyticsData::AddCounter(AnalyticsSaveDataType type)
+{
+    switch (type) {
+    case AnalyticsSaveDataType::DailyCompleteCount:
+        ++Data.DailyCompleteCount;
+        break;
+    case AnalyticsSaveDataType::OrdersCompleteCount:
+        ++Data.OrdersCompleteCount;
+        break;
+    case AnalyticsSaveDataType::LevelsStarted:
+        ++Data.LevelsStarted;
+        break;
+    }
+    _innerChange = true;
+}
+
+void AnalyticsData::SetCounter(AnalyticsSaveDataType type, int count)
+{
+    if (type == AnalyticsSaveDataType::LevelsStarted) {
+        Data.LevelsStarted = count;
+        _innerChange = true;
+    }
+}
+
+void AnalyticsData::Update(float deltaTime)
+{
+    // After some dozens of hours a frame is less than the float can add, so what it could not take is carried over.
+    const float before = Data.PlaySeconds;
+    _uncountedSeconds += deltaTime;
+    Data.PlaySeconds += _uncountedSeconds;
+    _uncountedSeconds -= Data.PlaySeconds - before;
+
+    _sendSeconds += deltaTime;
+    if (_sendSeconds > 1 && _innerChange) {
+        _sendSeconds = 0;
+        _innerChange = false;
+        Changed.Raise(true);
+    }
+}
+
+}  // namespace tuckaway

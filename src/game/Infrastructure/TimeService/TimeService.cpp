@@ -1,0 +1,77 @@
+#include "game/Infrastructure/TimeService/TimeService.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "platform/Daytime.h"
+#include "platform/Device.h"
+
+#include <algorithm>
+
+namespace tuckaway {
+
+namespace {
+
+/// The answer holds "yy-MM-dd HH:mm:ss" from its eighth character on.
+std::optional<DateTime> ParseDaytime(const std::string& answer)
+{
+    constexpr std::size_t Start = 7;
+    constexpr std::string_view Form = "00-00-00 00:00:00";
+    if (answer.size() < Start + Form.size()) {
+        return std::nullopt;
+    }
+    const std::string time = answer.substr(Start, Form.size());
+    const auto fits = [](char found, char wanted) {
+        return wanted == '0' ? found >= '0' && found <= '9' : found == wanted;
+    };
+    if (!std::ranges::equal(time, Form, fits)) {
+        return std::nullopt;
+    }
+    return DateTime::Parse(fmt::format("20{}T{}Z", time.substr(0, 8), time.substr(9)));
+}
+
+}  // namespace
+
+TimeService::TimeService(IDaytime& daytime, IDevice& device) : _daytime(daytime), _device(device)
+{
+    SetNow(Clock::DeviceUtcNow());
+}
+
+DateTime TimeService::UtcNow() const
+{
+    return _utcStartTime.AddSeconds(Clock::RealTime());
+}
+
+void TimeService::SetNow(DateTime now)
+{
+    _utcStartTime = now - TimeSpan::FromSeconds(Clock::RealTime());
+}
+
+Task<> TimeService::InitializeTime()
+{
+    std::optional<DateTime> serverTime;
+    try {
+        serverTime = ParseDaytime(co_await _daytime.Query());
+    } catch (const std::exception& error) {
+        Log::Warning("The daytime query failed: {}", error.what());
+    }
+
+    SetNow(serverTime.value_or(Clock::DeviceUtcNow()));
+    if (!serverTime) {
+        Log::Error("ERROR TAKE SERVER TIME");
+        co_return;
+    }
+    Log::Info("SERVER TIME {}", *serverTime);
+    _initialized = true;
+    OnInitialized.Raise();
+}
+
+bool TimeService::CheckConnect(bool justCheck)
+{
+    const bool connected = _device.IsReachable();
+    if (!connected && !justCheck) {
+        NoConnection.Raise();
+    }
+    return connected;
+}
+
+}  // namespace tuckaway

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
+
+namespace tuckaway {
+
+class IDaytime;
+class IDevice;
+
+/// The game's clock: the device's date at the start, or the daytime server's once it has answered, running on in real
+/// time. Changing the device's date while the game runs does not move it.
+class TimeService final : public Object {
+public:
+    TimeService(IDaytime& daytime, IDevice& device);
+
+    DateTime UtcNow() const;
+    /// When the application started, by this clock.
+    DateTime UtcStartTime() const { return _utcStartTime; }
+    /// Whether a query has ever succeeded.
+    bool Initialized() const { return _initialized; }
+
+    /// Asks the daytime server. It never throws: after a failure the clock is the device's again.
+    Task<> InitializeTime();
+
+    /// Whether the device is online. When it is not, `NoConnection` is raised first, unless `justCheck` is set.
+    bool CheckConnect(bool justCheck);
+
+    /// After each query that succeeded.
+    Event<> OnInitialized;
+    Event<> NoConnection;
+
+private:
+    void SetNow(DateTime now);
+
+    IDaytime& _daytime;
+    IDevice& _device;
+    DateTime _utcStartTime;
+    bool _initialized = false;
+};
+
+}  // namespace tuckaway
