@@ -21,14 +21,20 @@ constexpr float LeastSampling = 0.99f;
 constexpr float MostSampling = 2.01f;
 constexpr float LargePixelCount = 400 * 400;
 
+/// No two atlases share one, as a picture may outlive the atlas that it was packed in.
+std::uint32_t NextGeneration()
+{
+    static std::uint32_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 Atlas::Atlas(IAtlasTexture& texture) : _texture(texture), _width(FirstSide), _height(FirstSide) {}
 
 void Atlas::BeginFrame()
 {
-    if (!_created) {
-        _created = true;
+    if (_generation == 0) {
         _texture.Resize(_width, _height);
         Clear();
     }
@@ -82,7 +88,7 @@ void Atlas::MakeRoom()
 
 void Atlas::Clear()
 {
-    ++_generation;
+    _generation = NextGeneration();
     _full = false;
     _framesSinceClear = 0;
     _skyline = {{0, 0}};

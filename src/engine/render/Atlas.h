@@ -65,7 +65,6 @@ private:
     IAtlasTexture& _texture;
     int _width;
     int _height;
-    bool _created = false;
     bool _full = false;
     std::uint32_t _generation = 0;
     int _framesSinceClear = 0;

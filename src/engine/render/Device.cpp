@@ -12,6 +12,9 @@ namespace tuckaway {
 namespace {
 
 constexpr Color BarColor = Color::FromRgb(0x4a3343);
+constexpr int TitleBarHeight = 40;
+constexpr int SmallestWidth = 180;
+constexpr int SmallestHeight = 320;
 constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_RGBA32;
 
 static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex) &&
@@ -25,6 +28,11 @@ T* Checked(T* made, const char* what)
         throw std::runtime_error(fmt::format("cannot {}: {}", what, SDL_GetError()));
     }
     return made;
+}
+
+int PitchOf(const Bitmap& bitmap)
+{
+    return bitmap.width * static_cast<int>(sizeof(Pixel));
 }
 
 void SetDrawColor(SDL_Renderer* renderer, Color color)
@@ -78,6 +86,11 @@ void Device::Closer::operator()(SDL_Texture* texture) const
 
 Device::Device(Kind kind, const std::string& title, int width, int height) : _video(kind)
 {
+    if (SDL_Rect usable; kind == Kind::Window && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const int fitted = std::clamp(usable.h - TitleBarHeight, std::min(SmallestHeight, height), height);
+        width = width * fitted / height;
+        height = fitted;
+    }
     // The window shows only once the renderer is made, which may make it anew.
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     _window.reset(
@@ -85,9 +98,22 @@ Device::Device(Kind kind, const std::string& title, int width, int height) : _vi
                 "open a window"));
     _renderer.reset(
         Checked(SDL_CreateRenderer(_window.get(), -1, kind == Kind::Window ? SDL_RENDERER_PRESENTVSYNC : 0), "draw"));
+    if (kind == Kind::Window) {
+        SDL_SetWindowMinimumSize(_window.get(), std::min(SmallestWidth, width), std::min(SmallestHeight, height));
+        SDL_ShowWindow(_window.get());
+    }
 }
 
 Device::~Device() = default;
+
+void Device::SetIcon(const Bitmap& icon)
+{
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.pixels.data()), icon.width, icon.height,
+                                           SDL_BITSPERPIXEL(PixelFormat), PitchOf(icon), PixelFormat);
+    SDL_SetWindowIcon(_window.get(), surface);
+    SDL_FreeSurface(surface);
+}
 
 void Device::Resize(int width, int height)
 {
@@ -101,7 +127,7 @@ void Device::Resize(int width, int height)
 void Device::Upload(int x, int y, const Bitmap& bitmap)
 {
     const SDL_Rect place{x, y, bitmap.width, bitmap.height};
-    SDL_UpdateTexture(_texture.get(), &place, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
+    SDL_UpdateTexture(_texture.get(), &place, bitmap.pixels.data(), PitchOf(bitmap));
 }
 
 void Device::Draw(const DrawList& list, const Screen& screen, Color background)
@@ -127,8 +153,7 @@ Bitmap Device::ReadPixels() const
 {
     Bitmap bitmap{static_cast<int>(Size().x), static_cast<int>(Size().y)};
     bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width * bitmap.height));
-    if (SDL_RenderReadPixels(_renderer.get(), nullptr, PixelFormat, bitmap.pixels.data(),
-                             bitmap.width * static_cast<int>(sizeof(Pixel))) != 0) {
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, PixelFormat, bitmap.pixels.data(), PitchOf(bitmap)) != 0) {
         throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));
     }
     for (Pixel& pixel : bitmap.pixels) {
@@ -148,6 +173,13 @@ Vec2 Device::Size() const
     int height = 0;
     SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+float Device::PixelDensity() const
+{
+    int width = 0;
+    SDL_GetWindowSize(_window.get(), &width, nullptr);
+    return Size().x / static_cast<float>(std::max(width, 1));
 }
 
 }  // namespace tuckaway

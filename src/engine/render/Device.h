@@ -20,9 +20,11 @@ class Device final : public IAtlasTexture {
 public:
     enum class Kind { Window, Offscreen };
 
-    /// Throws when it cannot be had, as a window cannot without a display.
+    /// A window is made smaller where the display is too low for it. Throws when there is no display.
     Device(Kind kind, const std::string& title, int width, int height);
     ~Device() override;
+
+    void SetIcon(const Bitmap& icon);
 
     void Resize(int width, int height) override;
     void Upload(int x, int y, const Bitmap& bitmap) override;
@@ -33,9 +35,10 @@ public:
     Bitmap ReadPixels() const;
     void Present();
 
-    SDL_Window* Window() const { return _window.get(); }
-    /// In pixels, which on a dense display are more than the window's own measure.
+    /// In pixels.
     Vec2 Size() const;
+    /// Pixels to one of the units that the mouse is reported in: more than 1 on a dense display.
+    float PixelDensity() const;
 
 private:
     /// Starts and ends SDL's video, also when the constructor throws.

@@ -5,6 +5,8 @@ namespace {
 
 constexpr std::size_t RowsPerPiece = 12;
 constexpr int CapSteps = 6;
+constexpr int ThinCapSteps = 2;
+constexpr float ThinWidth = 0.2f;
 constexpr float LongestMitre = 2.5f;
 
 Vec2 LeftOf(Vec2 direction)
@@ -36,6 +38,7 @@ void Mesh::AddStroke(const Outline& outline, float width, Color color, float fea
     }
     const float radius = width / 2;
     const Color clear = color.WithAlpha(0);
+    const int capSteps = !roundEnds || outline.closed ? 0 : width < ThinWidth ? ThinCapSteps : CapSteps;
     std::vector<Point> strip;
     const auto addRow = [&](Vec2 at, Vec2 left, Vec2 right) {
         strip.insert(strip.end(), {{at + left * (radius + feather), left / 2, clear},
@@ -44,12 +47,11 @@ void Mesh::AddStroke(const Outline& outline, float width, Color color, float fea
                                    {at + right * (radius + feather), right / 2, clear}});
     };
     const auto addCapRow = [&](std::size_t index, int step) {
-        const float degrees = 90.0f * static_cast<float>(step) / CapSteps;
+        const float degrees = 90.0f * static_cast<float>(step) / static_cast<float>(capSteps);
         const Vec2 left = MitreAt(outline, index);
         addRow(outline.points[index], left.Rotated(degrees), -left.Rotated(-degrees));
     };
 
-    const int capSteps = roundEnds && !outline.closed ? CapSteps : 0;
     for (int step = capSteps; step > 0; --step) {
         addCapRow(0, step);
     }
