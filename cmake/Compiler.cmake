@@ -21,7 +21,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Left to fork, it returns while the file is still open, and a tool that the build runs next is "busy".
+    add_link_options(-fuse-ld=mold -Wl,--no-fork)
 endif()
 
 if(TUCKAWAY_SANITIZERS)

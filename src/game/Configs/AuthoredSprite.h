@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/Fields.h"
 #include "engine/render/Sprite.h"
 
 #include <string>
@@ -10,6 +11,15 @@ namespace tuckaway {
 /// up, and no picture before that, so the rules of the game can run without any art.
 struct AuthoredSprite : Sprite {
     std::string authoredName;
+};
+
+template <>
+struct Codec<AuthoredSprite> {
+    static void Read(const Value& value, AuthoredSprite& sprite, const Reading&)
+    {
+        sprite.authoredName = value.AsText();
+    }
+    static Value Write(const AuthoredSprite& sprite) { return sprite.authoredName; }
 };
 
 }  // namespace tuckaway

@@ -63,6 +63,8 @@ public:
     /// `index` becomes its position from 1, or 0 when there is none.
     const DailyQuestRewards* GetDailyReward(int daysId, int monthDayCount, int& index) const;
     int GetCompletedChallenges(int dayId) const;
+    /// Moves the last milestone to the end of a month of this length, for the rest of the run.
+    void SetFinalMilestoneDay(int monthDayCount);
 
 private:
     std::vector<DailyQuestRewards> _rewards;

@@ -9,7 +9,6 @@
 namespace tuckaway {
 
 class Fields;
-class Random;
 
 struct OrderRequestConfig {
     tuckaway::CharacterId CharacterId = tuckaway::CharacterId::Hero;
@@ -59,7 +58,7 @@ public:
     /// The character whose orders start at this level, or `Hero`.
     CharacterId GetUnlockPromoteCharacterId(int levelId) const;
     /// One of the locations that the orders up to this level name; the Park when they name none.
-    LevelId GetRandomLocation(int levelId, Random& random) const;
+    LevelId GetRandomLocation(int levelId) const;
 
 private:
     int HighestLevel() const;

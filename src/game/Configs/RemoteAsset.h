@@ -25,6 +25,8 @@ struct RemoteKey {
     RemoteDefault defaultValue;
     /// False, with the field untouched, when the game cannot use the value.
     std::function<bool(const IRemoteValues&)> apply;
+    /// What is logged, before the key, for such a value.
+    const char* complaint = "Unusable remote value for ";
 
     /// A number loses its fraction, also on its way into a float.
     static RemoteKey Number(const std::string& name, int& field, int least = Lowest, int most = Highest);

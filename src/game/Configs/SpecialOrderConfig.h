@@ -8,7 +8,6 @@
 namespace tuckaway {
 
 class Fields;
-class Random;
 
 /// The upper bounds are never drawn.
 struct SpecialOrderDataConfig {
@@ -43,7 +42,7 @@ public:
 
     const SpecialOrderDataConfig& GetConfig() const { return _config; }
     /// The look of one piece of garbage.
-    Sprite GetRandomSprite(Random& random) const;
+    Sprite GetRandomSprite() const;
 
 private:
     SpecialOrderDataConfig _config;

@@ -1,0 +1,13 @@
+#include "game/Core/ShopPurchaseData.h"
+
+#include "engine/data/Fields.h"
+
+namespace tuckaway {
+
+void ShopPurchaseData::Describe(Fields& fields)
+{
+    fields("DataType", DataType);
+    fields("Count", Count);
+}
+
+}  // namespace tuckaway
