@@ -9,7 +9,7 @@
 
 namespace tuckaway {
 
-FolderLock::FolderLock(const std::filesystem::path& folder)
+FolderLock::FolderLock(const std::filesystem::path& folder) : _folder(folder)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -21,7 +21,10 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    const std::filesystem::path& Folder() const { return _folder; }
+
 private:
+    std::filesystem::path _folder;
     int _descriptor = -1;
 };
 

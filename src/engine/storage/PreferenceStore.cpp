@@ -34,8 +34,8 @@ std::optional<std::string> Find(const std::map<std::string, std::string>& values
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(const fs::path& folder)
-    : _lock(folder), _file(folder / "save.db"), _copyFile(folder / "save.copy.db")
+PreferenceStore::PreferenceStore(const FolderLock& lock)
+    : _file(lock.Folder() / "save.db"), _copyFile(lock.Folder() / "save.copy.db")
 {
     try {
         Open();

@@ -10,15 +10,15 @@
 
 namespace tuckaway {
 
-/// Texts by key, in `save.db` of the data folder, which it locks. A write is on the disk when it returns, and throws
+/// Texts by key, in `save.db` of a locked folder. A write is on the disk when it returns, and throws
 /// `StorageError` when it is not.
 ///
 /// Beside the store lie `save.copy.db`, the last state known to be good, and any `save.damaged-N.db` that was set
 /// aside. A store that cannot be read is set aside on opening, and the copy takes its place.
 class PreferenceStore {
 public:
-    /// Throws `StorageError` when the folder is unusable or another game has it.
-    explicit PreferenceStore(const std::filesystem::path& folder);
+    /// Throws `StorageError` when no store can be had, as on a full disk.
+    explicit PreferenceStore(const FolderLock& lock);
 
     bool HasKey(const std::string& key) const { return _values.contains(key); }
     std::optional<std::string> GetString(const std::string& key) const;
@@ -49,7 +49,6 @@ private:
     void WriteSnapshot(const std::filesystem::path& file);
     std::filesystem::path NextDamagedFile() const;
 
-    FolderLock _lock;
     std::filesystem::path _file;
     std::filesystem::path _copyFile;
     std::optional<Database> _database;

@@ -76,8 +76,7 @@ std::string ReadUntilClosed(const std::string& host, int port, Limits limits)
     const auto deadline = steady_clock::now() + limits.time;
 
     // libcurl only looks the name up and connects; nothing is sent, whatever the scheme says.
-    const bool isIpv6 = host.find(':') != std::string::npos;
-    const Transfer transfer = Prepare(fmt::format("http://{}:{}", isIpv6 ? "[" + host + "]" : host, port), limits);
+    const Transfer transfer = Prepare(fmt::format("http://{}:{}", host, port), limits);
     curl_easy_setopt(transfer.get(), CURLOPT_PROXY, "");
     curl_easy_setopt(transfer.get(), CURLOPT_CONNECT_ONLY, 1L);
     Check(curl_easy_perform(transfer.get()));

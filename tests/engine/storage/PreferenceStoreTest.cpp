@@ -16,12 +16,13 @@ class PreferenceStoreTest : public testing::Test {
 protected:
     TemporaryFolder temporary;
     const fs::path folder = temporary.Path() / "data";
+    const FolderLock lock{folder};
 };
 
 TEST_F(PreferenceStoreTest, KeepsValuesBetweenRuns)
 {
     {
-        PreferenceStore store(folder);
+        PreferenceStore store(lock);
         store.SetString("UserData", "old");
         store.SetString("UserData", "{\"Name\":\"Zoë's\"}");
         store.SetString("Empty", "");
@@ -29,7 +30,7 @@ TEST_F(PreferenceStoreTest, KeepsValuesBetweenRuns)
         store.SetInt("gone", 1);
         store.DeleteKey("gone");
     }
-    const PreferenceStore store(folder);
+    const PreferenceStore store(lock);
     EXPECT_EQ(store.GetString("UserData"), "{\"Name\":\"Zoë's\"}");
     EXPECT_EQ(store.GetString("Empty"), "");
     EXPECT_EQ(store.GetInt("cons"), 1);
@@ -39,7 +40,7 @@ TEST_F(PreferenceStoreTest, KeepsValuesBetweenRuns)
 TEST_F(PreferenceStoreTest, AFailedTransactionStoresNothingAndLaterOnesWork)
 {
     {
-        PreferenceStore store(folder);
+        PreferenceStore store(lock);
         store.SetInt("coins", 10);
         Database(folder / "save.db")
             .Run("CREATE TRIGGER refuse BEFORE INSERT ON preferences WHEN NEW.key = 'house' "
@@ -52,25 +53,24 @@ TEST_F(PreferenceStoreTest, AFailedTransactionStoresNothingAndLaterOnesWork)
         EXPECT_EQ(store.GetInt("coins"), 10);
         store.Transaction([&] { store.SetInt("gems", 3); });
     }
-    const PreferenceStore store(folder);
+    const PreferenceStore store(lock);
     EXPECT_EQ(store.GetInt("coins"), 10);
     EXPECT_EQ(store.GetInt("gems"), 3);
 }
 
 TEST_F(PreferenceStoreTest, RefusesASecondGameAndAFolderThatIsAFile)
 {
-    {
-        const PreferenceStore first(folder);
-        EXPECT_THROW(PreferenceStore{folder}, StorageError);
-    }
-    EXPECT_NO_THROW(PreferenceStore{folder});
-    EXPECT_THROW(PreferenceStore{folder / "save.db"}, StorageError);
+    EXPECT_THROW(FolderLock{folder}, StorageError);
+    EXPECT_THROW(FolderLock{temporary.Write("file", "")}, StorageError);
+
+    EXPECT_NO_THROW(FolderLock{temporary.Path()});
+    EXPECT_NO_THROW(FolderLock{temporary.Path()}) << "a lock ends with its holder";
 }
 
 TEST_F(PreferenceStoreTest, AnUnreadableStoreIsSetAsideAndComesBackFromTheCopy)
 {
     {
-        PreferenceStore store(folder);
+        PreferenceStore store(lock);
         store.SetInt("coins", 10);
         store.KeepCopy();
         store.SetInt("coins", 20);
@@ -87,7 +87,7 @@ TEST_F(PreferenceStoreTest, AnUnreadableStoreIsSetAsideAndComesBackFromTheCopy)
         const auto size = fs::file_size(folder / "save.db");
         const Log::Capture log;
 
-        EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), 10);
+        EXPECT_EQ(PreferenceStore(lock).GetInt("coins"), 10);
         EXPECT_EQ(log.errors.size(), 1u);
         EXPECT_EQ(fs::file_size(folder / fmt::format("save.damaged-{}.db", count)), size);
     }
@@ -95,12 +95,11 @@ TEST_F(PreferenceStoreTest, AnUnreadableStoreIsSetAsideAndComesBackFromTheCopy)
 
 TEST_F(PreferenceStoreTest, StartsEmptyWhenTheCopyIsUnreadableToo)
 {
-    fs::create_directories(folder);
     std::ofstream(folder / "save.db") << std::string(5000, 'x');
     std::ofstream(folder / "save.copy.db") << std::string(5000, 'x');
     const Log::Capture log;
 
-    PreferenceStore store(folder);
+    PreferenceStore store(lock);
     store.SetInt("coins", 1);
     store.KeepCopy();
 
@@ -109,7 +108,7 @@ TEST_F(PreferenceStoreTest, StartsEmptyWhenTheCopyIsUnreadableToo)
 
 TEST_F(PreferenceStoreTest, SettingAsideKeepsTheStateBeforeTheFirstRepair)
 {
-    PreferenceStore store(folder);
+    PreferenceStore store(lock);
     store.SetString("UserData", "{broken");
     store.SetDamagedAside();
     store.SetString("UserData", "{}");

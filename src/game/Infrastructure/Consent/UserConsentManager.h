@@ -21,8 +21,9 @@ class UserConsentManager final : public Object {
 public:
     static constexpr const char* ManagerVersion = "5.0.3";
 
-    /// Throws when the settings lack the GDPR or the CMP step.
-    UserConsentManager(UserConsentSettings& settings, UserConsentContext& context, Container& container);
+    /// Makes the steps that the settings list, with the container's services. Throws when the GDPR or the CMP step is
+    /// not among them.
+    explicit UserConsentManager(Container& services);
     ~UserConsentManager() override;
 
     /// None of the three needs to be awaited.

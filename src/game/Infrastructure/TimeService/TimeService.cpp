@@ -29,37 +29,38 @@ std::optional<DateTime> ParseDaytime(const std::string& answer)
     return DateTime::Parse(fmt::format("20{}T{}Z", time.substr(0, 8), time.substr(9)));
 }
 
+DateTime StartByDeviceClock()
+{
+    return Clock::DeviceUtcNow().AddSeconds(-Clock::RealTime());
+}
+
 }  // namespace
 
-TimeService::TimeService(IDaytime& daytime, IDevice& device) : _daytime(daytime), _device(device)
-{
-    SetNow(Clock::DeviceUtcNow());
-}
+TimeService::TimeService(IDaytime& daytime, IDevice& device)
+    : _daytime(daytime), _device(device), _utcStartTime(StartByDeviceClock())
+{}
 
 DateTime TimeService::UtcNow() const
 {
     return _utcStartTime.AddSeconds(Clock::RealTime());
 }
 
-void TimeService::SetNow(DateTime now)
-{
-    _utcStartTime = now - TimeSpan::FromSeconds(Clock::RealTime());
-}
-
 Task<> TimeService::InitializeTime()
 {
-    std::optional<DateTime> serverTime;
+    DaytimeAnswer answer;
     try {
-        serverTime = ParseDaytime(co_await _daytime.Query());
+        answer = co_await _daytime.Query();
     } catch (const std::exception& error) {
         Log::Warning("The daytime query failed: {}", error.what());
     }
 
-    SetNow(serverTime.value_or(Clock::DeviceUtcNow()));
+    const std::optional<DateTime> serverTime = ParseDaytime(answer.text);
     if (!serverTime) {
+        _utcStartTime = StartByDeviceClock();
         Log::Error("ERROR TAKE SERVER TIME");
         co_return;
     }
+    _utcStartTime = serverTime->AddSeconds(-answer.receivedAt);
     Log::Info("SERVER TIME {}", *serverTime);
     _initialized = true;
     OnInitialized.Raise();

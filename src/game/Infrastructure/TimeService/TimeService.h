@@ -33,8 +33,6 @@ public:
     Event<> NoConnection;
 
 private:
-    void SetNow(DateTime now);
-
     IDaytime& _daytime;
     IDevice& _device;
     DateTime _utcStartTime;

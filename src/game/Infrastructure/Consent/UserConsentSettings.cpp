@@ -1,0 +1,45 @@
+#include "game/Infrastructure/Consent/UserConsentSettings.h"
+
+#include "engine/data/ContentFolder.h"
+#include "engine/data/Yaml.h"
+#include "engine/scene/Authoring.h"
+#include "game/Infrastructure/Consent/ConsentLog.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tuckaway {
+
+UserConsentSettings UserConsentSettings::Load(Container& services)
+{
+    const std::filesystem::path file = services.Get<ContentFolder>().path / "configs/user-consent.yaml";
+    if (!std::filesystem::exists(file)) {
+        throw std::runtime_error(
+            fmt::format("{}Can't find User Consent Settings under Resources folder!", ConsentLog::Prefix));
+    }
+    return FromValue<UserConsentSettings>(LoadYaml(file), {.services = &services});
+}
+
+void UserConsentSettings::Describe(Fields& fields)
+{
+    fields("ConsentSdkId", ConsentSdkId);
+    fields("termsLink", termsLink);
+    fields("privacyLink", privacyLink);
+    fields.Optional("termsLinkIos", termsLinkIos);
+    fields.Optional("privacyLinkIos", privacyLinkIos);
+    fields("usesAppPlatformAnalytics", usesAppPlatformAnalytics);
+    fields("companyName", companyName);
+    fields("companyLogo", companyLogo);
+    fields("secondLogo", secondLogo);
+    fields("gdprWindow", gdprWindow);
+    fields("supportedCountryCodes", supportedCountryCodes);
+    fields("steps", steps);
+}
+
+bool UserConsentSettings::SupportsCountry(std::string countryCode) const
+{
+    std::ranges::transform(countryCode, countryCode.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return std::ranges::count(supportedCountryCodes, countryCode) > 0;
+}
+
+}  // namespace tuckaway
