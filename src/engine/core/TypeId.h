@@ -4,14 +4,15 @@
 
 namespace tuckaway {
 
+/// Without its namespace.
 template <class T>
 constexpr std::string_view TypeName()
 {
     std::string_view name = __PRETTY_FUNCTION__;
     name.remove_prefix(name.find("T = ") + 4);
     name = name.substr(0, name.find_first_of(";]"));
-    constexpr std::string_view ours = "tuckaway::";
-    return name.starts_with(ours) ? name.substr(ours.size()) : name;
+    const auto scope = name.rfind(':', name.find('<'));
+    return scope == std::string_view::npos ? name : name.substr(scope + 1);
 }
 
 /// Identifies a type and points at its name. Unlike `typeid`, it works for a type that is only declared.

@@ -23,8 +23,7 @@ const Entry* LookUp(std::string_view name)
 
 bool ComponentRegistry::Add(std::string_view name, Type type)
 {
-    const auto scope = name.rfind(':');
-    return Table<Type>().emplace(scope == std::string_view::npos ? name : name.substr(scope + 1), type).second;
+    return Table<Type>().emplace(name, type).second;
 }
 
 bool ComponentRegistry::AddShorthand(std::string_view key, std::string_view component, std::string_view field)
