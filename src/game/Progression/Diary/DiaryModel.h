@@ -50,8 +50,6 @@ private:
     void UpdateMembers();
     void OnSpecialOrderActivated();
     void CountOrder(CharacterId characterId);
-    void MakeAvailable(CharacterId characterId);
-    bool IsAvailable(CharacterId characterId) const;
     bool EnsureRecord(CharacterId characterId);
 
     const DiaryConfig& _config;

@@ -92,7 +92,6 @@ private:
     bool RecountSteps();
     void UpdateCountdown();
     void OnNotificationsRecreated();
-    void Pay(const ShopPurchaseData& reward, const std::string& item, const std::string& description);
     void RaiseChange(bool important);
 
     const TournamentConfig& _config;
