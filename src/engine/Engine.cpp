@@ -1,9 +1,12 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/AnimationLibrary.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Device.h"
 #include "engine/render/DrawList.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/UiRoot.h"
 
 namespace tuckaway {
 namespace {
@@ -38,6 +41,11 @@ Engine::Engine(const ITimeSource& time, const EngineOptions& options)
     services.BindInstance(_sprites);
     services.BindInstance(_stage);
     services.Bind<AnimationLibrary>();
+    services.Bind<Localization>();
+    services.Bind<UiRoot>();
+    services.Bind<PointerRouter>();
+    // Widgets reach it without the container, so it has to exist before the first of them.
+    services.Get<UiRoot>();
 }
 
 Engine::~Engine() = default;
@@ -75,6 +83,7 @@ void Engine::Compose(DrawList& list)
     if (const Camera* camera = _stage.MainCamera()) {
         camera->Draw(list);
     }
+    Services().Get<UiRoot>().Draw(list);
     list.ToPixels(_screen.Viewport().min);
 }
 

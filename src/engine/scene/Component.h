@@ -24,6 +24,8 @@ public:
     virtual void Describe(Fields&) {}
 
 protected:
+    /// For the engine's own components: as `OnCreated`, but for the whole scene or template before the first of those.
+    virtual void OnBuilt() {}
     /// Once, active or not, when the fields and services of its whole scene or template are filled. Parents come
     /// before their children, and all are created before any is enabled.
     virtual void OnCreated() {}

@@ -82,6 +82,9 @@ Scene& SceneManager::Build(const std::string& name, Value description)
 void SceneManager::Awaken(const std::vector<Component*>& components)
 {
     for (Component* component : components) {
+        Guarded([component] { component->OnBuilt(); });
+    }
+    for (Component* component : components) {
         Guarded([component] { component->OnCreated(); });
     }
     for (Component* component : components) {
