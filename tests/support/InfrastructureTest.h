@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Runtime.h"
+#include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "engine/text/Localization.h"
 #include "game/Configs/ConfigsInstaller.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "game/Configs/AudioConfig.h"
+#include "game/Configs/Lookup.h"
 #include "platform/Haptics.h"
 
 #include <algorithm>
@@ -17,8 +18,8 @@ constexpr std::array TapSounds{MetaGameSoundId::Collect1, MetaGameSoundId::Colle
 template <class SoundId>
 const std::string* FindClip(const std::vector<ClipOf<SoundId>>& clips, SoundId id)
 {
-    const auto found = std::ranges::find(clips, id, &ClipOf<SoundId>::Id);
-    return found == clips.end() ? nullptr : &found->Clip;
+    const ClipOf<SoundId>* found = FindFirst(clips, &ClipOf<SoundId>::Id, id);
+    return found ? &found->Clip : nullptr;
 }
 
 void PlayUnlessPlaying(AudioSource& source, const std::string& clip, bool loop)

@@ -1,0 +1,110 @@
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "support/Folders.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace tuckaway {
+namespace {
+
+/// Listens to the mixer through the driver that writes its output to a file. The clips are levels, not tones, so each
+/// sample tells what was playing.
+class AudioTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (folder.Path() / "heard.raw").c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "1", 1);
+    }
+
+    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+
+    void WriteClip(const std::string& name, std::int16_t level, std::uint32_t frames)
+    {
+        std::string wave;
+        const auto put = [&wave](auto... fields) {
+            (wave.append(reinterpret_cast<const char*>(&fields), sizeof fields), ...);
+        };
+        wave += "RIFF";
+        put(36 + frames * 4);
+        wave += "WAVEfmt ";
+        put(16, std::int16_t{1}, std::int16_t{2}, 44100, 44100 * 4, std::int16_t{4}, std::int16_t{16});
+        wave += "data";
+        put(frames * 4);
+        for (std::uint32_t frame = 0; frame < frames; ++frame) {
+            put(level, level);
+        }
+        folder.Write(name + ".wav", wave);
+    }
+
+    /// Waits for a good many buffers more, and answers the levels so far, each stretch once.
+    std::vector<int> Listen()
+    {
+        const std::size_t enough = folder.Read("heard.raw").size() + 64 * 1024;
+        std::string bytes;
+        while ((bytes = folder.Read("heard.raw")).size() < enough) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        std::vector<int> levels{0};
+        for (const int sample : samples) {
+            if (sample != levels.back()) {
+                levels.push_back(sample);
+            }
+        }
+        return levels;
+    }
+
+    TemporaryFolder folder;
+    AudioDevice device;
+    AudioSource source{device};
+};
+
+TEST_F(AudioTest, LoopsWithoutAGapUnderOneShotsVolumeAndPause)
+{
+    WriteClip("music", 1024, 300);
+    WriteClip("ping", 256, 100);
+    device.Open(folder.Path());
+    ASSERT_TRUE(device.IsOpen());
+
+    source.Play("music", true);
+    Listen();
+    source.PlayOneShot("ping");
+    Listen();
+    source.SetVolume(0.5f);
+    Listen();
+    device.SetPaused(true);
+    Listen();
+    device.SetPaused(false);
+    Listen();
+    source.Stop();
+
+    EXPECT_EQ(Listen(), (std::vector{0, 1024, 1280, 1024, 512, 0, 512, 0}));
+}
+
+TEST_F(AudioTest, AMissingClipIsOneErrorAndAMissingDeviceIsNone)
+{
+    const Log::Capture log;
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    device.Open(folder.Path());
+    source.PlayOneShot("ping");
+    EXPECT_FALSE(device.IsOpen());
+    EXPECT_EQ(device.History().back().clip, "ping");
+    EXPECT_EQ(log.errors.size(), 0u);
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    device.Open(folder.Path());
+    source.PlayOneShot("ping");
+    source.PlayOneShot("ping");
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tuckaway
