@@ -10,7 +10,6 @@ namespace tuckaway {
 
 class AnalyticsService;
 class CharactersConfig;
-class Random;
 class TimeService;
 class TournamentsModel;
 
@@ -28,7 +27,7 @@ public:
     OrdersModel(OrdersConfig& ordersConfig, PlayerInfo& playerInfo, CharactersConfig& charactersConfig,
                 PlayerConfigTown& playerConfigTown, GameConfiguration& gameConfiguration, AnalyticsService& analytics,
                 TimeService& timeService, TournamentsModel& tournamentsModel, RoomModel& roomModel,
-                BuildingsConfig& buildingsConfig, Random& random);
+                BuildingsConfig& buildingsConfig);
 
     /// Call it after the save has loaded. Only the first call does anything.
     void Init();
@@ -76,7 +75,7 @@ public:
     }
 
     void NeedSave() { Changed.Raise(true); }
-    /// Throws a `DataError`, with nothing changed, for an order that asks for an item which does not exist.
+    /// Drops, with an error logged, an order that the tables no longer allow to be played.
     void SetFromSave(const OrdersSaveData& saveData);
     OrdersSaveData GetSaveData() const;
 
@@ -94,7 +93,10 @@ public:
 private:
     void OpenWithFirstOrder();
     void ConvertOldSave();
+    void StartAfresh();
+    void MendLostProgress();
     CharacterId FirstCharacter() const;
+    bool IsPlayable(const OrderSaveData& saved, const OrderConfig& config) const;
     void SendLevelFinish(const Order& order, const std::string& result);
 
     void OnPlayerLevelChanged();
@@ -122,7 +124,6 @@ private:
     AnalyticsService& _analytics;
     const TimeService& _timeService;
     TournamentsModel& _tournamentsModel;
-    Random& _random;
 
     Migrator _migrator;
     OrdersModelData _data;

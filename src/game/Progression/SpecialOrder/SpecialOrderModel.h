@@ -70,6 +70,7 @@ public:
     void SetComboNextCount(float count) { _data.ComboNextCount = static_cast<int>(count); }
 
     void NeedSave() { Changed.Raise(true); }
+    /// Throws a `DataError`, with nothing changed, for an offer in a sub-level that does not exist.
     void SetFromSave(SpecialOrderData saveData);
     const SpecialOrderData& GetSaveData() const { return _data; }
 
