@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/Application.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/Camera.h"
@@ -56,6 +57,14 @@ void Engine::Resize(int width, int height)
     if (_output && _output->kind == Device::Kind::Offscreen) {
         _output.reset();
     }
+}
+
+void Engine::SetFocus(bool hasFocus)
+{
+    if (!hasFocus) {
+        Services().Get<PointerRouter>().CancelAll();
+    }
+    Services().Get<Application>().SetFocus(hasFocus);
 }
 
 Device& Engine::OpenWindow(const std::string& title)

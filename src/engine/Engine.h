@@ -36,6 +36,8 @@ public:
     void Step() { _runtime.Step(); }
     /// In pixels. Layouts follow in the next frame.
     void Resize(int width, int height);
+    /// Losing it also ends every press, with no click.
+    void SetFocus(bool hasFocus);
 
     /// From now on frames are drawn into it. Throws when there is no display.
     Device& OpenWindow(const std::string& title);

@@ -146,9 +146,13 @@ private:
     {
         switch (property) {
         case Property::X:
+        case Property::Y: {
+            const auto move = FromValue<Vec2>(value);
+            _animation.farthestMove = std::max(_animation.farthestMove, move.Length());
+            return property == Property::X ? move.x : move.y;
+        }
         case Property::ScaleX:
             return FromValue<Vec2>(value).x;
-        case Property::Y:
         case Property::ScaleY:
             return FromValue<Vec2>(value).y;
         case Property::Red:

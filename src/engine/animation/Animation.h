@@ -84,6 +84,8 @@ struct Animation {
     std::vector<Clip> states;
     std::vector<Clip> layers;
     std::vector<Transition> transitions;
+    /// The most that any key moves a node.
+    float farthestMove = 0;
 };
 
 }  // namespace tuckaway

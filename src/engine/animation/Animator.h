@@ -53,16 +53,18 @@ private:
     struct Playhead {
         std::size_t state = 0;
         float time = 0;
-        bool playedThrough = false;
+        /// It reached the clip's end in this frame, or rests there.
+        bool atEnd = false;
     };
 
     void OnCreated() override;
+    void OnFirstFrame() override;
     void OnDisabled() override;
     void Update() override;
 
     void Restart();
     void Advance(Playhead& playhead, float seconds) const;
-    void RaiseMarks(std::size_t state, float from, float seconds);
+    void RaiseMarks(Playhead from, float seconds);
     void TakeTransition();
     void Enter(std::size_t state);
     bool IsNearView() const;
@@ -75,12 +77,14 @@ private:
     std::optional<std::size_t> _startState;
     float _speed = 1;
     bool _randomStart = false;
+    bool _isWidget = false;
 
     std::vector<float> _parameters;
     std::vector<float> _layerWeights;
     Playhead _playing;
     std::optional<Playhead> _leaving;
     float _blendTime = 0;
+    bool _wasInTransition = false;
     double _layerTime = 0;
     std::vector<float> _values;
     std::vector<float> _leavingValues;
