@@ -30,7 +30,6 @@ public:
     bool IsInitialized() const override { return _initialized; }
     Task<std::vector<ServiceConsent>> ShowFirstLayer() override;
 
-    bool IsAsking() const { return _asking; }
     void Answer(PrivacyChoices choices);
 
     /// Nothing until the player has answered.
