@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace tuckaway {
 
@@ -39,8 +38,7 @@ std::optional<double> RemoteValues::Number(const std::string& key) const
 
 std::optional<bool> RemoteValues::Flag(const std::string& key) const
 {
-    std::string text = Text(key);
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::string text = ToLower(Text(key));
     if (text == "true" || text == "1" || text == "yes" || text == "on") {
         return true;
     }

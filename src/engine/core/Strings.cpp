@@ -21,6 +21,16 @@ std::vector<std::string> Split(std::string_view text, char separator)
     return pieces;
 }
 
+std::string ToLower(std::string text)
+{
+    for (char& letter : text) {
+        if (letter >= 'A' && letter <= 'Z') {
+            letter += 'a' - 'A';
+        }
+    }
+    return text;
+}
+
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
 {
     for (auto at = text.find(from); at != std::string::npos && !from.empty(); at = text.find(from, at + to.size())) {

@@ -15,6 +15,9 @@ std::string_view Trim(std::string_view text);
 /// Keeps empty pieces, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);
 
+/// Only the letters A to Z change.
+std::string ToLower(std::string text);
+
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
 /// The whole text as a finite number that fits `T`, with a decimal point in every locale.

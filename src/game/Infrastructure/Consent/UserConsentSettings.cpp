@@ -1,12 +1,12 @@
 #include "game/Infrastructure/Consent/UserConsentSettings.h"
 
+#include "engine/core/Strings.h"
 #include "engine/data/ContentFolder.h"
 #include "engine/data/Yaml.h"
 #include "engine/scene/Authoring.h"
 #include "game/Infrastructure/Consent/ConsentLog.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace tuckaway {
 
@@ -38,8 +38,7 @@ void UserConsentSettings::Describe(Fields& fields)
 
 bool UserConsentSettings::SupportsCountry(std::string countryCode) const
 {
-    std::ranges::transform(countryCode, countryCode.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return std::ranges::count(supportedCountryCodes, countryCode) > 0;
+    return std::ranges::count(supportedCountryCodes, ToLower(std::move(countryCode))) > 0;
 }
 
 }  // namespace tuckaway

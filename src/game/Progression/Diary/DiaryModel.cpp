@@ -1,6 +1,7 @@
 #include "game/Progression/Diary/DiaryModel.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "game/Configs/DiaryConfig.h"
 #include "game/Infrastructure/Analytics/AnalyticsService.h"
 #include "game/Progression/Orders/OrdersModel.h"
@@ -9,18 +10,10 @@
 #include "game/Progression/SpecialOrder/SpecialOrderModel.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 
 namespace tuckaway {
 namespace {
-
-std::string LowerCaseName(CurrencyDataType type)
-{
-    std::string name = ToString(type);
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return name;
-}
 
 void Check(const DiaryData& data)
 {
@@ -180,7 +173,7 @@ bool DiaryModel::OnClaimReward(CharacterId characterId)
     _analytics.SendMobileEvent(
         "dairy_claim", {{"character_id", static_cast<int>(characterId)},
                         {"progress_level", _config.GetRewardConfigProgressByCharacterAndCount(characterId, threshold)},
-                        {"reward", fmt::format("{}_{}", LowerCaseName(reward.DataType), reward.Count)}});
+                        {"reward", fmt::format("{}_{}", ToLower(ToString(reward.DataType)), reward.Count)}});
     return true;
 }
 
