@@ -1,0 +1,42 @@
+#include "support/TextsTest.h"
+
+namespace tuckaway {
+namespace {
+
+using LocalizationTest = TextsTest;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST_F(LocalizationTest, ALocaleChoosesByFullCodeThenLanguageThenEnglish)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"zh_TW.UTF-8", "zh-TW"}, {"ZH-tw", "zh-TW"}, {"zh_SG", "zh-CN"}, {"de_AT@euro", "de"},
+        {"pl_PL", "en"},          {"C", "en"},        {"", "en"},         {"../de", "en"},
+    };
+    for (const auto& [locale, language] : cases) {
+        EXPECT_EQ(localization.LanguageFor(locale), language) << locale;
+    }
+}
+
+TEST_F(LocalizationTest, ATextFollowsTheLanguageUntilCodeSetsIt)
+{
+    Text& translated = MakeText("UI/Play");
+    Text& untranslated = MakeText("UI/No");
+    Text& overwritten = MakeText("UI/Play");
+    overwritten.SetNumber(12);
+    localization.SetLanguage("de");
+    EXPECT_EQ(translated.GetText(), "Spielen");
+    EXPECT_EQ(untranslated.GetText(), "No");
+    EXPECT_EQ(overwritten.GetText(), "12");
+}
+
+TEST_F(LocalizationTest, UnknownAndRepeatedKeysAreContentErrors)
+{
+    EXPECT_THAT([&] { MakeText("UI/Paly"); },
+                ThrowsMessage<DataError>(testing::AllOf(HasSubstr("test.yaml:1"), HasSubstr("UI/Paly"))));
+    content.Write("texts/de/b.yaml", "\nUI/Play: Los");
+    EXPECT_THAT([&] { localization.TextsOf("de"); }, ThrowsMessage<DataError>(HasSubstr("b.yaml:2")));
+}
+
+}  // namespace
+}  // namespace tuckaway
