@@ -61,6 +61,14 @@ void KeepWordsWhole(PangoLayout* layout, std::string_view text)
     pango_layout_set_attributes(layout, attributes.get());
 }
 
+/// The Latin font is made a little bolder. The others are heavy enough, and their small counters would fill in.
+bool IsLatin(std::string_view text)
+{
+    return std::ranges::all_of(DecodeUtf8(text), [](char32_t character) {
+        return !g_unichar_isalpha(character) || g_unichar_get_script(character) == G_UNICODE_SCRIPT_LATIN;
+    });
+}
+
 void SetSource(cairo_t* cairo, Color color)
 {
     cairo_set_source_rgb(cairo, color.r, color.g, color.b);
@@ -164,7 +172,7 @@ TextBitmap ShapedText::Rasterize(const TextPaint& paint) const
     }
     SetSource(cairo, paint.color);
     cairo_fill_preserve(cairo);
-    cairo_set_line_width(cairo, Emboldening * FontSize());
+    cairo_set_line_width(cairo, IsLatin(pango_layout_get_text(_lines->layout.get())) ? Emboldening * FontSize() : 0);
     cairo_stroke(cairo);
     cairo_surface_flush(surface.get());
 

@@ -27,10 +27,14 @@ TEST(TypesetterTest, ShrinksAsLittleAsItMustAndNoFurtherThanAllowed)
 TEST(TypesetterTest, EveryScriptHasItsGlyphsAndWraps)
 {
     const std::pair<std::string, std::string> samples[] = {
-        {"ru", "Найдите все спрятанные предметы"}, {"vi", "Tìm tất cả đồ vật được giấu"},
-        {"th", "ค้นหาสิ่งของที่ซ่อนอยู่ทั้งหมด"},          {"hi", "सभी छिपी हुई वस्तुएँ खोजें"},
-        {"ar", "ابحث عن كل الأشياء المخفية"},      {"ja", "隠れたアイテムを全部見つけよう"},
-        {"ko", "숨겨진 물건을 모두 찾으세요"},     {"zh-TW", "找出所有隱藏起來的物品"},
+        {"ru", "Найдите все спрятанные предметы"},
+        {"vi", "Tìm tất cả đồ vật được giấu"},
+        {"th", "ค้นหาสิ่งของที่ซ่อนอยู่ทั้งหมด"},
+        {"hi", "सभी छिपी हुई वस्तुएँ खोजें"},
+        {"ar", "ابحث عن كل الأشياء المخفية"},
+        {"ja", "隠れたアイテムを全部見つけよう"},
+        {"ko", "숨겨진 물건을 모두 찾으세요"},
+        {"zh-TW", "找出所有隱藏起來的物品"},
     };
     Typesetter typesetter;
     for (const auto& [language, text] : samples) {
@@ -46,7 +50,7 @@ TEST(TypesetterTest, AHanCharacterTakesTheShapeOfItsRegion)
 {
     Typesetter typesetter;
     const auto pixels = [&](const char* language) {
-        return typesetter.Shape({.text = "直", .language = language}).Rasterize({}).bitmap.pixels;
+        return typesetter.Shape({.text = "直骨", .language = language}).Rasterize({}).bitmap.pixels;
     };
     EXPECT_TRUE(pixels("ja") != pixels("zh-CN"));
     EXPECT_TRUE(pixels("zh-TW") != pixels("zh-CN"));
