@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/data/Yaml.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
@@ -204,6 +206,17 @@ TEST_F(PlatformScreensTest, TheAdvertIsMarkedCountsDownAndIsClosedByItsButton)
     EXPECT_THAT(Buttons(), IsEmpty());
     Run(1);
     EXPECT_THAT(Buttons(), ElementsAre("CloseAdvert"));
+}
+
+TEST_F(PlatformScreensTest, AButtonPlaysTheSoundOfItsReactor)
+{
+    Launch("US");
+    engine->Scenes().Persistent().InstantiateDescribed(ParseYaml(
+        "{canvas: 1, children: [{name: Take, template: ui/button, SoundUIButtonReactor: {SoundId: RewardsButton}}]}",
+        "test.yaml"));
+    Run(1);
+    Tap("Take");
+    EXPECT_THAT(Get<AudioDevice>().History(), ElementsAre(testing::Field(&AudioDevice::Playback::clip, "reward")));
 }
 
 }  // namespace
