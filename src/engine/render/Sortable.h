@@ -13,6 +13,8 @@ class Sortable : public Component {
 public:
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+    /// Added to its height on the map, for sorting alone.
+    void SetSortOffset(float offset) { _sortOffset = offset; }
 
     void Describe(Fields& fields) override;
 
