@@ -8,8 +8,18 @@
 
 #include <stdexcept>
 
+// These exist only under the leak checker.
+extern "C" [[gnu::weak]] void __lsan_disable();
+extern "C" [[gnu::weak]] void __lsan_enable();
+
 namespace tuckaway {
 namespace {
+
+/// The graphics driver never frees some of what it takes. While this lives, that does not count as the game's leak.
+struct DriverMayLeak {
+    DriverMayLeak() { __lsan_disable ? __lsan_disable() : void(); }
+    ~DriverMayLeak() { __lsan_enable ? __lsan_enable() : void(); }
+};
 
 constexpr Color BarColor = Color::FromRgb(0x4a3343);
 constexpr int TitleBarHeight = 40;
@@ -59,6 +69,7 @@ Device::Video::Video(Kind kind)
     } else if (!SDL_getenv("SDL_VIDEODRIVER")) {
         throw std::runtime_error("there is no display to open a window on");
     }
+    const DriverMayLeak mayLeak;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
     }
@@ -91,6 +102,7 @@ Device::Device(Kind kind, const std::string& title, int width, int height) : _vi
         width = width * fitted / height;
         height = fitted;
     }
+    const DriverMayLeak mayLeak;
     // The window shows only once the renderer is made, which may make it anew.
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     _window.reset(
@@ -101,6 +113,10 @@ Device::Device(Kind kind, const std::string& title, int width, int height) : _vi
     if (kind == Kind::Window) {
         SDL_SetWindowMinimumSize(_window.get(), std::min(SmallestWidth, width), std::min(SmallestHeight, height));
         SDL_ShowWindow(_window.get());
+        // Where the driver cannot wait for the display, SDL would sleep instead, and the host paces frames itself.
+        if (SDL_GL_GetSwapInterval() == 0) {
+            SDL_RenderSetVSync(_renderer.get(), 0);
+        }
     }
 }
 
@@ -153,6 +169,7 @@ Bitmap Device::ReadPixels() const
 {
     Bitmap bitmap{static_cast<int>(Size().x), static_cast<int>(Size().y)};
     bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width * bitmap.height));
+    const DriverMayLeak mayLeak;
     if (SDL_RenderReadPixels(_renderer.get(), nullptr, PixelFormat, bitmap.pixels.data(), PitchOf(bitmap)) != 0) {
         throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));
     }
@@ -164,6 +181,7 @@ Bitmap Device::ReadPixels() const
 
 void Device::Present()
 {
+    const DriverMayLeak mayLeak;
     SDL_RenderPresent(_renderer.get());
 }
 
