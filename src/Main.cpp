@@ -1,0 +1,25 @@
+#include "engine/audio/AudioDevice.h"
+#include "engine/host/WindowHost.h"
+#include "game/App/Game.h"
+#include "platform/desktop/Options.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    using namespace tuckaway;
+    try {
+        if (const auto options = Options::Parse(argc, argv)) {
+            const auto content = FindContent();
+            const SystemTime time;
+            Game game(time, *options, content);
+            WindowHost host(game.GetEngine(), "Tuckaway", "ui/boot/app-icon");
+            game.Services().Get<AudioDevice>().Open(content / "sounds");
+            host.Run();
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tuckaway: %s\n", error.what());
+        return 1;
+    }
+}
