@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/Configs/ICameraConfig.h"
+#include "game/Helpers/LogText.h"
 #include "game/Infrastructure/UserInput/UserInputWrapper.h"
 
 namespace tuckaway {
