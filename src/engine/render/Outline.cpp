@@ -1,5 +1,7 @@
 #include "engine/render/Outline.h"
 
+#include "engine/core/SplineLeg.h"
+
 #include <array>
 #include <numeric>
 
@@ -9,21 +11,6 @@ namespace {
 /// How far a segment may stray from the true curve: about a pixel at the closest zoom.
 constexpr float Tolerance = 0.007f;
 constexpr float SamePoint = 0.0001f;
-
-/// Enough for a cubic whose control points bend this much.
-int SegmentsFor(float bend)
-{
-    return std::max(1, static_cast<int>(std::ceil(std::sqrt(0.75f * bend / Tolerance))));
-}
-
-/// Of a centripetal Catmull-Rom spline: the Bézier handle at `point` on its way to `next`.
-Vec2 Handle(Vec2 previous, Vec2 point, Vec2 next)
-{
-    const float before = std::sqrt(Distance(previous, point));
-    const float after = std::sqrt(Distance(point, next));
-    const Vec2 velocity = (point - previous) / before - (next - previous) / (before + after) + (next - point) / after;
-    return point + velocity * after / 3;
-}
 
 void AddArc(std::vector<Vec2>& points, Vec2 center, Vec2 radii, float from, float sweep)
 {
@@ -52,30 +39,17 @@ Outline Outline::Straight(std::span<const Vec2> points, bool closed)
 
 Outline Outline::Smooth(std::span<const Vec2> points, bool closed)
 {
-    std::vector<Vec2> knots = Straight(points, closed).points;
-    const std::size_t count = knots.size();
+    const std::vector<Vec2> knots = Straight(points, closed).points;
+    const int count = static_cast<int>(knots.size());
     if (count < 3) {
         return {knots, closed};
     }
-    if (closed) {
-        knots.insert(knots.end(), {knots[0], knots[1]});
-        knots.insert(knots.begin(), Vec2(knots[count - 1]));
-    } else {
-        knots.push_back(knots[count - 1] * 2 - knots[count - 2]);
-        knots.insert(knots.begin(), knots[0] * 2 - knots[1]);
-    }
-
-    std::vector<Vec2> curve{knots[1]};
-    for (std::size_t i = 1; i + 2 < knots.size(); ++i) {
-        const Vec2 a = knots[i];
-        const Vec2 d = knots[i + 1];
-        const Vec2 b = Handle(knots[i - 1], a, d);
-        const Vec2 c = Handle(knots[i + 2], d, a);
-        const int segments = SegmentsFor(std::max((a - b * 2 + c).Length(), (b - c * 2 + d).Length()));
+    std::vector<Vec2> curve{knots[0]};
+    for (int i = 0; i < (closed ? count : count - 1); ++i) {
+        const SplineLeg leg(knots, i, closed);
+        const int segments = leg.SegmentsFor(Tolerance);
         for (int step = 1; step <= segments; ++step) {
-            const float t = static_cast<float>(step) / static_cast<float>(segments);
-            const float u = 1 - t;
-            curve.push_back(a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t));
+            curve.push_back(leg.At(static_cast<float>(step) / static_cast<float>(segments)));
         }
     }
     return Straight(curve, closed);

@@ -10,7 +10,6 @@ namespace tuckaway {
 /// A run of straight segments, short enough to pass for a curve where it bends.
 struct Outline {
     static Outline Straight(std::span<const Vec2> points, bool closed);
-    /// Passes through every point, and makes no loop however unevenly they are spaced.
     static Outline Smooth(std::span<const Vec2> points, bool closed);
     static Outline Ellipse(Vec2 size);
     static Outline Box(Vec2 size, float cornerRadius);
