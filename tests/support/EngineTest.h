@@ -1,35 +1,15 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "engine/data/Yaml.h"
 #include "support/Folders.h"
-
-#include <gmock/gmock.h>
+#include "support/VirtualTimeTest.h"
 
 namespace tuckaway {
 
 /// The whole engine on a virtual clock, with the game's baked content. Nothing is drawn until `engine.Capture()`.
-class EngineTest : public testing::Test {
+class EngineTest : public VirtualTimeTest {
 protected:
-    static constexpr double FrameTime = 0.02;
-
-    void Step()
-    {
-        time.Advance(FrameTime);
-        engine.Step();
-    }
-
-    void Run(double seconds)
-    {
-        for (long frames = std::lround(seconds / FrameTime); frames > 0; --frames) {
-            Step();
-        }
-    }
-
-    Node& Make(const std::string& yaml, Node* parent = nullptr)
-    {
-        return engine.Scenes().Persistent().InstantiateDescribed(ParseYaml(yaml, "test.yaml"), parent);
-    }
+    Runtime& GetRuntime() override { return Get<Runtime>(); }
 
     template <class Service>
     Service& Get()
@@ -37,7 +17,6 @@ protected:
         return engine.Services().Get<Service>();
     }
 
-    VirtualTime time;
     Engine engine{time, {.content = BakedContent()}};
 };
 

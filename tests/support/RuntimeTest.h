@@ -1,38 +1,16 @@
 #pragma once
 
-#include "engine/Runtime.h"
-#include "engine/data/Yaml.h"
 #include "support/Folders.h"
-
-#include <gmock/gmock.h>
+#include "support/VirtualTimeTest.h"
 
 namespace tuckaway {
 
 /// A runtime on a virtual clock, with a content folder that the test fills itself.
-class RuntimeTest : public testing::Test {
+class RuntimeTest : public VirtualTimeTest {
 protected:
-    static constexpr double FrameTime = 0.02;
-
-    void Step()
-    {
-        time.Advance(FrameTime);
-        runtime.Step();
-    }
-
-    void Run(double seconds)
-    {
-        for (long frames = std::lround(seconds / FrameTime); frames > 0; --frames) {
-            Step();
-        }
-    }
-
-    Node& Make(const std::string& yaml)
-    {
-        return runtime.Scenes().Persistent().InstantiateDescribed(ParseYaml(yaml, "test.yaml"));
-    }
+    Runtime& GetRuntime() override { return runtime; }
 
     TemporaryFolder content;
-    VirtualTime time;
     Runtime runtime{time, 1, content.Path()};
 };
 
