@@ -100,6 +100,7 @@ void WindowHost::Turn()
     }
     if (_application.HasFocus()) {
         _engine.Step();
+        SDL_ShowCursor(_pointers.IsCursorHidden() ? SDL_DISABLE : SDL_ENABLE);
     }
     if (std::exchange(_needsRedraw, false) || _application.HasFocus()) {
         _engine.Present();

@@ -18,7 +18,10 @@ Node* TargetOf(const UiRoot::Hit& hit)
 
 }  // namespace
 
-Node* PressTargetAt(UiRoot& ui, Vec2 screenPoint) { return TargetOf<IPressHandler>(ui.HitTest(screenPoint)); }
+Node* PressTargetAt(UiRoot& ui, Vec2 screenPoint)
+{
+    return TargetOf<IPressHandler>(ui.HitTest(screenPoint));
+}
 
 void PointerRouter::Press(int pointerId, Vec2 position)
 {
@@ -61,6 +64,7 @@ void PointerRouter::Move(int pointerId, Vec2 position)
 
 void PointerRouter::MoveMouse(Vec2 position)
 {
+    _mousePosition = position;
     for (const PointerButton button : MouseButtons) {
         Move(MouseId(button), position);
     }
@@ -92,7 +96,10 @@ void PointerRouter::SetBackKey(bool down)
     }
 }
 
-bool PointerRouter::BackKeyChanged() const { return _backKeyFrame == Clock::FrameCount(); }
+bool PointerRouter::BackKeyChanged() const
+{
+    return _backKeyFrame == Clock::FrameCount();
+}
 
 void PointerRouter::End(int pointerId, bool cancelled)
 {

@@ -36,6 +36,13 @@ public:
     /// Ends every press without a click, as when the window loses focus.
     void CancelAll();
 
+    bool IsDown(int pointerId) const { return _pointers.contains(pointerId); }
+    /// Where it last moved to.
+    Vec2 MousePosition() const { return _mousePosition; }
+    /// Asks the window to hide the system's cursor, or to show it again.
+    void HideCursor(bool hidden) { _cursorHidden = hidden; }
+    bool IsCursorHidden() const { return _cursorHidden; }
+
     void SetBackKey(bool down);
     bool IsBackKeyDown() const { return _backKeyDown; }
     /// Whether it went down or up in this frame.
@@ -53,6 +60,8 @@ private:
 
     UiRoot& _ui;
     std::map<int, Pointer> _pointers;
+    Vec2 _mousePosition;
+    bool _cursorHidden = false;
     bool _backKeyDown = false;
     std::optional<std::int64_t> _backKeyFrame;
 };
