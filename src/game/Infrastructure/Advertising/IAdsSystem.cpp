@@ -1,6 +1,7 @@
 #include "game/Infrastructure/Advertising/IAdsSystem.h"
 
 #include "engine/data/Fields.h"
+#include "game/Core/SaveChecks.h"
 
 namespace tuckaway {
 
@@ -9,6 +10,11 @@ void AdsModel::Describe(Fields& fields)
     fields("AdsCounter", AdsCounter);
     fields("InterstitialTime", InterstitialTime);
     fields("RewardedTime", RewardedTime);
+}
+
+bool AdsModel::IsUsable() const
+{
+    return AreCounts({AdsCounter});
 }
 
 }  // namespace tuckaway

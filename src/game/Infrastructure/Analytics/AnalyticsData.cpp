@@ -1,6 +1,7 @@
 #include "game/Infrastructure/Analytics/AnalyticsData.h"
 
 #include "engine/data/Fields.h"
+#include "game/Core/SaveChecks.h"
 
 namespace tuckaway {
 
@@ -10,6 +11,12 @@ void AnalyticsSaveData::Describe(Fields& fields)
     fields("DailyCompleteCount", DailyCompleteCount);
     fields("OrdersCompleteCount", OrdersCompleteCount);
     fields("LevelsStarted", LevelsStarted);
+}
+
+bool AnalyticsSaveData::IsUsable() const
+{
+    return PlaySeconds >= 0 && PlaySeconds <= LargestSavedCount &&
+           AreCounts({DailyCompleteCount, OrdersCompleteCount, LevelsStarted});
 }
 
 void AnalyticsData::AddCounter(AnalyticsSaveDataType type)

@@ -5,12 +5,12 @@
 #include "engine/core/Waits.h"
 #include "game/Configs/GameConfiguration.h"
 #include "game/Configs/PlayerConfigTown.h"
+#include "game/Core/SaveChecks.h"
 #include "game/Infrastructure/Analytics/AnalyticsService.h"
 #include "game/Infrastructure/PlayerInfo/PlayerInfo.h"
 #include "game/Infrastructure/TimeService/TimeService.h"
 #include "game/Progression/Orders/OrdersModel.h"
 #include "game/Progression/PayReward.h"
-#include "game/Progression/SaveChecks.h"
 
 #include <algorithm>
 

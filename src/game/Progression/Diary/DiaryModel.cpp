@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "game/Configs/DiaryConfig.h"
+#include "game/Core/SaveChecks.h"
 #include "game/Infrastructure/Analytics/AnalyticsService.h"
 #include "game/Progression/Orders/OrdersModel.h"
 #include "game/Progression/PayReward.h"
-#include "game/Progression/SaveChecks.h"
 #include "game/Progression/SpecialOrder/SpecialOrderModel.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/Progression/Orders/OrdersSaveData.h"
 
-#include "game/Progression/SaveChecks.h"
+#include "game/Core/SaveChecks.h"
 
 namespace tuckaway {
 

@@ -8,11 +8,11 @@
 #include "game/Configs/PlayerConfigTown.h"
 #include "game/Configs/QuestsConfig.h"
 #include "game/Core/CurrencyHelper.h"
+#include "game/Core/SaveChecks.h"
 #include "game/Infrastructure/Analytics/AnalyticsService.h"
 #include "game/Infrastructure/PlayerInfo/PlayerInfo.h"
 #include "game/Infrastructure/TimeService/TimeService.h"
 #include "game/Progression/Orders/OrdersModel.h"
-#include "game/Progression/SaveChecks.h"
 
 #include <algorithm>
 #include <limits>

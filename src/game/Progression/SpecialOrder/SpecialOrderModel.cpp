@@ -3,10 +3,10 @@
 #include "engine/core/Random.h"
 #include "game/Configs/PlayerConfigTown.h"
 #include "game/Configs/SpecialOrderConfig.h"
+#include "game/Core/SaveChecks.h"
 #include "game/Infrastructure/PlayerInfo/PlayerInfo.h"
 #include "game/Infrastructure/TimeService/TimeService.h"
 #include "game/Progression/Orders/OrdersModel.h"
-#include "game/Progression/SaveChecks.h"
 #include "game/Progression/Tournaments/TournamentsModel.h"
 
 #include <utility>

@@ -2,12 +2,12 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "game/Core/SaveChecks.h"
 #include "game/Infrastructure/Analytics/AnalyticsService.h"
 #include "game/Infrastructure/MobileNotifications/INotificationService.h"
 #include "game/Infrastructure/PlayerInfo/PlayerInfo.h"
 #include "game/Infrastructure/TimeService/TimeService.h"
 #include "game/Progression/PayReward.h"
-#include "game/Progression/SaveChecks.h"
 
 #include <algorithm>
 

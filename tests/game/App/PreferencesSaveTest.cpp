@@ -1,0 +1,369 @@
+#include "engine/core/Log.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/Infrastructure/Advertising/IAdsSystem.h"
+#include "game/Progression/RoomsModel/RoomModel.h"
+#include "support/FastForward.h"
+#include "support/InfrastructureTest.h"
+
+namespace tuckaway {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Blocks = std::map<std::string, std::string>;
+
+/// A player at level 7, saved at the moment the tests' clock starts. Every field is in its place and its format.
+const Blocks HandWritten{
+    {"Ads",
+     R"({"AdsCounter":2,"InterstitialTime":"2026-03-17T09:30:00.1234567Z","RewardedTime":"2026-03-17T09:00:00Z"})"},
+    {"SoundSettings", R"({"MusicOn":false,"SoundsOn":true,"VibroOn":true})"},
+    {"UserData", R"({
+      "$type": "Some.PlayerData, Elsewhere", "PlayerLevel": 7, "LevelId": 2, "SubLevel": 1, "LevelType": 0,
+      "Coins": 420, "Gems": 75, "Energy": 140.5, "XP": 30, "MoneySpend": 3020,
+      "Boosters": {"$type": "Some.BoostersData, Elsewhere", "HintCount": 4, "CompasCount": 2, "MagnetCount": 1},
+      "SaveTime": "2026-03-17T10:00:00Z", "StartTime": "2026-03-10T08:00:00Z", "PriceStartTime": null,
+      "Retired": {"$type": "List", "$values": [1, 2]}})"},
+    {"SettingsData", R"({"PushNotificatorPopupShown":true})"},
+    {"OrdersData",
+     R"({"LastStartedOrderId":12,"CurrentOrderId":11,"Orders":[{"OrderId":11,"Items":[{"ItemId":1,"CollectCount":2,)"
+     R"("NeedCount":3,"CharacterId":1},{"ItemId":4,"CollectCount":0,"NeedCount":4,"CharacterId":1}],"Started":true,)"
+     R"("Reward":110,"LocationId":2,"Sublevel":1,"CompleteTime":41,"CharacterId":1,"LastItemId":1,)"
+     R"("OrderName":"level_25","OrderEventItemsCount":3,"OrderComboCount":2,"OrderComboNextCount":6,)"
+     R"("NewInPanel":false}],"NotUniqueOrdersComplete":[14,13],"CompletedLevelsCount":22,"StartedLevelsCount":23,)"
+     R"("TeaserOrderId":0,"CompletedLevelsCountOnCurrentLevel":1,"ThroughOrderId":25,"ForceUpgradeStart":0,)"
+     R"("MigratedToNewMeta":true,"MigratedQuestsUnlocked":false,"MigratedDailyUnlocked":true,)"
+     R"("AvailableCharacters":[7,5,1,17]})"},
+    {"TutorialData",
+     R"({"FirstItemClicked":true,"HouseDoorShowed":false,"HintBlinked":true,"HintLevelComplete":true,)"
+     R"("CompassLevelComplete":true,"MagnetLevelComplete":false,"HintLevelId":2,"CompassLevelId":4,"MagnetLevelId":7,)"
+     R"("OrderCardClicked":true,"OrderCardShowed":true,"InteriorBought":true,"DiaryShowed":true,"DailyShowed":false,)"
+     R"("QuestsShowed":false,"TownFirstBuildingBought":false,"TownSecondBuildingBought":false,"Finished":false})"},
+    {"RoomsData", R"({"BuyedElements":[3,1]})"},
+    {"DiaryData", R"({"Datas":[{"CharacterId":7,"IsNew":false,"CompleteOrdersCount":4,)"
+                  R"("LastTakenRewardsForOrdersCount":2,"NextTakenRewardsForOrdersCount":5}]})"},
+    {"DailyQuestData",
+     R"({"StartedCount":1,"StartDateTime":"2026-03-01T00:00:00Z","UserStartDateTimeSpan":"-03:30:00",)"
+     R"("DaysComplete":null,"TasksShuffle":[{"Id":1,"Complete":true,"ConfigDayId":3,"Time":90,"TryCount":2,)"
+     R"("AdsUnlocked":true,"LevelId":1,"EventItemsCount":0}],"DayRewardTaken":[1],"CheatDaysCount":0,)"
+     R"("TransferedToNewCallendar":true,"Bought":true})"},
+    {"AnalyticsData", R"({"PlaySeconds":812.5,"DailyCompleteCount":1,"OrdersCompleteCount":22,"LevelsStarted":26})"},
+    {"TournamentsData",
+     R"({"CurrentTournamentId":1,"StartTime":"2026-03-16T20:00:00Z","EndTime":"0001-01-01T00:00:00","Active":true,)"
+     R"("FirstOpened":true,"NotFinished":false,"CollectedRewardChainId":1,"CollectedVipRewardChainId":0,)"
+     R"("ItemIndex":0,"ItemsCollect":4,"ActivateTime":"2026-03-16T20:00:00Z","TournamentsActivated":true})"},
+    {"SpecialOrderData",
+     R"({"Active":true,"Started":true,"StartTime":"2026-03-17T08:00:00Z","CompleteTime":"2026-03-15T08:00:00Z",)"
+     R"("CollectCount":4,"NeedCollect":15,"Reward":333,"LevelId":2,"Sublevel":1,"LastCompleteOrdersCount":12,)"
+     R"("AvailableLevelIds":[5,1],"CompleteCount":1,"EventItemCount":2,"ComboCount":3,"ComboNextCount":6,)"
+     R"("NewInPanel":false})"},
+    {"QuestsData",
+     R"({"CharactersDatas":[{"CharacterId":7,"Level":2,"Active":true,"LevelId":1,"CollectedCount":5,"NeedCount":20,)"
+     R"("InDelay":false,"DelayStartTime":"2026-03-16T08:00:00Z","InWaitNextTry":true,)"
+     R"("DelayStartNextTry":"2026-03-17T09:59:00Z","LevelTryCount":1}],"LastStartedPlace":1,"UsedPlaces":[1],)"
+     R"("TeaserCharacterId":4,"Shown":true,"Bought":true})"},
+    {"TownMapData", R"({"Datas":[{"CharacterId":7,"Stady":3},{"CharacterId":5,"Stady":2}]})"},
+};
+
+class PreferencesSaveTest : public InfrastructureTest {
+protected:
+    void Install(Container& services) override
+    {
+        InstallProgression(services);
+        services.Bind<PreferencesSave>().As<ISaveSystem>();
+    }
+
+    void Load()
+    {
+        Launch();
+        // What the entry point does.
+        Get<Application>().FocusChanged.Subscribe(
+            &Player(), [this](bool hasFocus) { hasFocus ? Player().RestoreEnergy() : Player().NeedSave(); });
+        Await(Save().LoadSave());
+        Save().Init();
+    }
+
+    void StartGame()
+    {
+        Load();
+        Get<DailyQuestModel>().Init();
+        Get<OrdersModel>().Init();
+    }
+
+    ISaveSystem& Save() { return Get<ISaveSystem>(); }
+    std::optional<std::string> StoredText(const std::string& key) { return Get<PreferenceStore>().GetString(key); }
+
+    void Put(const Blocks& blocks)
+    {
+        Quit();
+        const FolderLock lock(data.Path());
+        PreferenceStore store(lock);
+        for (const auto& [key, text] : blocks) {
+            store.SetString(key, text);
+        }
+    }
+
+    std::vector<Database::Row> Sql(const char* statement) { return Database(data.Path() / "save.db").Run(statement); }
+
+    void WatchWrites()
+    {
+        Sql("CREATE TABLE writes(key TEXT)");
+        Sql("CREATE TRIGGER watch AFTER INSERT ON preferences BEGIN INSERT INTO writes VALUES(NEW.key); END");
+    }
+
+    std::vector<std::string> TakeWrites()
+    {
+        std::vector<std::string> keys;
+        for (const Database::Row& row : Sql("SELECT key FROM writes ORDER BY rowid")) {
+            keys.push_back(row[0]);
+        }
+        Sql("DELETE FROM writes");
+        return keys;
+    }
+
+    Log::Capture log;
+};
+
+TEST(UserName, HasALetterForEveryFourCodeUnits)
+{
+    const std::pair<const char*, const char*> cases[] = {{"", ""}, {"abc", "I"}, {"abcde", "EX"}, {"abc😀", "lW"}};
+    for (const auto& [deviceId, name] : cases) {
+        EXPECT_EQ(PreferencesSave::GenerateUserName(deviceId), name);
+    }
+}
+
+TEST_F(PreferencesSaveTest, AFreshInstallIsEmptyAndKeepsItsUserId)
+{
+    StartGame();
+    EXPECT_TRUE(Save().IsEmpty());
+    EXPECT_TRUE(Player().Initialized() && Player().SettingsInitialized() && Get<ISoundManager>().Settings());
+    EXPECT_THAT(Save().GetUserId(), testing::Not(IsEmpty()));
+    EXPECT_EQ(StoredText("User_Name_Prefs"), Save().GetUserId());
+
+    Put({{"User_Name_Prefs", "Ann"}});
+    StartGame();
+    EXPECT_FALSE(Save().IsEmpty());
+    EXPECT_EQ(Save().GetUserId(), "Ann");
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(PreferencesSaveTest, HandWrittenBlocksAreWrittenBackAsTheyWere)
+{
+    Put(HandWritten);
+    Load();
+    WatchWrites();
+    Get<IAdsSystem>().Changed.Raise();
+    Get<Tutorial>().Changed.Raise();
+    for (Event<bool>* changed :
+         {&Get<ISoundManager>().Changed, &Player().Changed, &Player().SettingsChanged, &Get<OrdersModel>().Changed,
+          &Get<RoomModel>().Changed, &Get<DiaryModel>().Changed, &Get<DailyQuestModel>().Changed,
+          &Get<AnalyticsService>().Changed, &Get<TournamentsModel>().Changed, &Get<SpecialOrderModel>().Changed,
+          &Get<QuestsModel>().Changed, &Get<TownMapModel>().Changed}) {
+        changed->Raise(true);
+    }
+    Away(0);
+
+    EXPECT_EQ(TakeWrites().size(), HandWritten.size());
+    for (const auto& [key, text] : HandWritten) {
+        if (key != "UserData") {
+            EXPECT_EQ(StoredText(key), text);
+        }
+    }
+
+    StartGame();
+    EXPECT_TRUE(Save().AdsSaveExists() && Save().SoundSettingsSaved());
+    EXPECT_EQ(Player().CurrentPlayerLevel(), 7);
+    EXPECT_EQ(Player().Energy(), 140.5f);
+    EXPECT_EQ(Player().GetBoosterCount(BoosterType::Compas), 2);
+    EXPECT_EQ(Get<OrdersModel>().CurrentOrder()->LastCount(), 5);
+    ModelPlayer(*runtime, time).PlayOrders(5);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(PreferencesSaveTest, AnOldRoomsSaveIsConvertedOnce)
+{
+    Put({{"UserData", R"({"PlayerLevel": 3, "Coins": 12, "Energy": 50})"},
+         {"RoomsData", R"({"BuyedElements": [1, 2, 3, 4]})"},
+         {"TutorialData", R"({"InteriorBought": true})"},
+         {"OrdersData", R"({"LastStartedOrderId": 7, "CompletedLevelsCount": 9, "AvailableCharacters": null,
+             "Orders": [{"OrderId": 7, "Reward": 90, "Items": [null, {"ItemId": 2, "NeedCount": 4}]}]})"}});
+    for (int start = 0; start < 2; ++start) {
+        StartGame();
+        EXPECT_EQ(Get<OrdersModel>().GetMigrationBuildingsParts().has_value(), start == 0);
+        // 330 coins in rooms and 450 for the two features pass the levels of 50, 130, 200 and 330 XP.
+        EXPECT_EQ(Player().CurrentPlayerLevel(), 4);
+        EXPECT_EQ(Player().XP(), 70);
+        EXPECT_EQ(Player().Coins(), 12);
+        EXPECT_TRUE(Get<DailyQuestModel>().Bought() && Get<QuestsModel>().Bought());
+        EXPECT_TRUE(Get<Tutorial>().TownTutorialComplete());
+        EXPECT_EQ(Get<TownMapModel>().GetBuildingDatas().at(0).StadyId, 3);
+        EXPECT_EQ(Get<OrdersModel>().FindOrder(7)->CharacterId(), CharacterId::Kid);
+    }
+    ModelPlayer(*runtime, time).FinishTown();
+    EXPECT_EQ(Player().CurrentPlayerLevel(), 30);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(PreferencesSaveTest, WritesEachChangedBlockOnceASecondInTheOrderOfChange)
+{
+    Load();
+    WatchWrites();
+    Get<OrdersModel>().NeedSave();
+    Get<DiaryModel>().Changed.Raise(false);
+    Player().NeedSave();
+    Get<OrdersModel>().NeedSave();
+    Run(0.9);
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+    Run(0.2);
+    EXPECT_THAT(TakeWrites(), ElementsAre("OrdersData", "UserData"));
+
+    Get<Tutorial>().DiaryShowed();
+    Run(0.8);
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+    Run(0.2);
+    EXPECT_THAT(TakeWrites(), ElementsAre("TutorialData"));
+}
+
+TEST_F(PreferencesSaveTest, WritesAtTheLossOfFocusAndAtTheEndButNotInBetween)
+{
+    Load();
+    WatchWrites();
+    Player().TakeEnergy(50, "test", {});
+    Away(0);
+    EXPECT_THAT(TakeWrites(), ElementsAre("UserData"));
+    Get<Application>().SetFocus(false);
+    EXPECT_THAT(TakeWrites(), ElementsAre("UserData"));
+
+    Player().AddCoins(7, {}, {});
+    Run(2);
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+    time.Advance(10 * Get<GameConfiguration>().EnergyIncrease());
+
+    Load();
+    EXPECT_EQ(Player().Coins(), 7);
+    EXPECT_NEAR(Player().Energy(), 60, 0.1) << "the energy earned before the window was closed";
+}
+
+TEST_F(PreferencesSaveTest, APurchaseIsSavedWholeOrTriedAgain)
+{
+    StartGame();
+    Get<OrdersModel>().CompleteOrder();
+    Run(1.1);
+    WatchWrites();
+    Sql("CREATE TRIGGER fail BEFORE INSERT ON preferences WHEN NEW.key = 'TownMapData' "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    Get<TownMapModel>().UpgradeBuilding(CharacterId::Farmer);
+    Run(1.1);
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+    EXPECT_THAT(log.errors, testing::Contains(HasSubstr("disk full")));
+
+    Sql("DROP TRIGGER fail");
+    Run(1.1);
+    EXPECT_THAT(TakeWrites(), testing::IsSupersetOf({"UserData", "OrdersData", "TownMapData"}));
+}
+
+TEST_F(PreferencesSaveTest, ADamagedBlockComesFromTheCopy)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Ads", R"({"AdsCounter":-1})"},
+        {"SoundSettings", R"({"MusicOn":"loud"})"},
+        {"UserData", R"({"Coins":)"},
+        {"UserData", "null"},
+        {"UserData", R"({"Gems":-5})"},
+        {"UserData", R"({"PlayerLevel":31})"},
+        {"UserData", R"({"SaveTime":"yesterday"})"},
+        {"SettingsData", ""},
+        {"OrdersData", R"({"CompletedLevelsCount":2147483647})"},
+        {"OrdersData", R"({"AvailableCharacters":[99]})"},
+        {"OrdersData", R"({"Orders":[{"OrderId":1,"Items":[{"ItemId":1,"NeedCount":2000000000}]}]})"},
+        {"TutorialData", "[]"},
+        {"DiaryData", R"({"Datas":[{"CharacterId":7,"CompleteOrdersCount":-1}]})"},
+        {"DailyQuestData", R"({"StartedCount":-1})"},
+        {"AnalyticsData", R"({"LevelsStarted":2147483647})"},
+        {"TournamentsData", R"({"CollectedRewardChainId":-3})"},
+        {"SpecialOrderData", R"({"Active":true,"NeedCollect":5})"},
+        {"SpecialOrderData", R"({"Active":true,"NeedCollect":5,"LevelId":1,"Sublevel":4})"},
+        {"QuestsData", R"({"CharactersDatas":[{"CharacterId":7,"Level":0}]})"},
+        {"TownMapData", R"({"Datas":[{"CharacterId":7,"Stady":1},{"CharacterId":7,"Stady":3}]})"},
+    };
+    Blocks good = HandWritten;
+    good.erase("RoomsData");
+    Put(good);
+    Load();
+
+    int damagedStores = 0;
+    for (const auto& [key, text] : cases) {
+        SCOPED_TRACE(text);
+        Put({{key, text}});
+        log.errors.clear();
+        Load();
+
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr(key)));
+        EXPECT_EQ(StoredText(key), good.at(key));
+        EXPECT_EQ(Player().Coins(), 420);
+        EXPECT_EQ(Get<OrdersModel>().ActiveOrdersCount(), 1);
+        Database aside(data.Path() / fmt::format("save.damaged-{}.db", ++damagedStores));
+        EXPECT_EQ(aside.Run("SELECT value FROM preferences WHERE key = ?", {key}).at(0).at(0), text);
+    }
+}
+
+TEST_F(PreferencesSaveTest, WithoutACopyDamagedBlocksCountAsMissingAndAreReportedOnce)
+{
+    Blocks damaged = HandWritten;
+    for (auto& [key, text] : damaged) {
+        text.resize(text.size() / 2);
+    }
+    Put(damaged);
+    StartGame();
+    EXPECT_EQ(log.errors.size(), damaged.size());
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "save.copy.db"));
+    ModelPlayer(*runtime, time).PlayOrders(3);
+
+    log.errors.clear();
+    StartGame();
+    EXPECT_EQ(Get<OrdersModel>().CompletedCount(), 3);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(PreferencesSaveTest, AnUnreadableFileIsReplacedByTheCopy)
+{
+    Put(HandWritten);
+    Load();
+    Quit();
+    data.Write("save.db", std::string(5000, 'x'));
+    StartGame();
+    EXPECT_EQ(Player().Coins(), 420);
+    EXPECT_EQ(Get<OrdersModel>().CompletedCount(), 22);
+}
+
+TEST_F(PreferencesSaveTest, AGameRestartedAtEveryLevelLosesNothing)
+{
+    const auto stateOf = [](ModelPlayer& player) {
+        OrdersSaveData orders = player.Get<OrdersModel>().GetSaveData();
+        // These two are made anew at every start.
+        orders.TeaserOrderId = 0;
+        for (OrderSaveData& order : orders.Orders) {
+            order.OrderName.clear();
+        }
+        const PlayerInfo& info = player.Get<PlayerInfo>();
+        return WriteJson(Value::List({ToValue(orders), ToValue(player.Get<TownMapModel>().GetSaveData()),
+                                      ToValue(player.Get<DiaryModel>().GetSaveData()), info.Coins(), info.Gems(),
+                                      info.CurrentPlayerLevel(), info.XP()}));
+    };
+    options.dataDir = data.Path();
+    std::string atQuit;
+    for (int level = 1; level <= 30; ++level) {
+        FastForward(options, time, [&](ModelPlayer& player) {
+            if (level > 1) {
+                EXPECT_EQ(stateOf(player), atQuit);
+            }
+            player.SkipLessons();
+            player.ReachLevel(level);
+            atQuit = stateOf(player);
+        });
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+}  // namespace
+}  // namespace tuckaway
