@@ -8,6 +8,8 @@ namespace tuckaway {
 /// What lines and shapes have in common: a fill, a border round it, and dashes along the outline.
 class OutlineRenderer : public Renderer {
 public:
+    Color Fill() const { return _fill; }
+
     void Describe(Fields& fields) override;
 
 protected:

@@ -40,13 +40,13 @@ const Tween& TweenPath::GetTween()
     return *_tween;
 }
 
-Route TweenPath::MakeRoute() const
+Polyline TweenPath::MakeRoute() const
 {
     std::vector<Vec2> points;
     for (int index = 0; index <= std::ssize(_waypoints); ++index) {
         points.push_back(LocalPoint(index));
     }
-    return Route(points, settings.smooth, settings.closed);
+    return Polyline(points, settings.smooth, settings.closed);
 }
 
 std::vector<Vec2> TweenPath::Waypoints() const
@@ -56,6 +56,14 @@ std::vector<Vec2> TweenPath::Waypoints() const
         points.push_back(Point(index));
     }
     return points;
+}
+
+void TweenPath::SetWaypoints(const std::vector<Vec2>& worldPoints)
+{
+    _waypoints.clear();
+    for (const Vec2 point : worldPoints) {
+        _waypoints.push_back(GetNode().Parent()->ToLocal(point) - (_relative ? _start : Vec2{}));
+    }
 }
 
 Vec2 TweenPath::Point(int index) const
@@ -73,7 +81,11 @@ void TweenPath::OnFirstFrame()
 void TweenPath::Travel(float distance)
 {
     GetNode().SetLocalPosition(_route.PointAt(distance));
-    if (const int point = _route.LastPointAt(distance); std::exchange(_lastPoint, point) != point) {
+    if (distance != _travelled) {
+        _runsBack = distance < std::exchange(_travelled, distance) && settings.loopType == LoopType::Yoyo;
+    }
+    const int point = _runsBack ? _route.NextPointAt(distance) : _route.LastPointAt(distance);
+    if (std::exchange(_lastPoint, point) != point) {
         WaypointChanged.Raise(point);
     }
 }

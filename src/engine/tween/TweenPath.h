@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
-#include "engine/tween/Route.h"
+#include "engine/tween/Polyline.h"
 #include "engine/tween/Tween.h"
 
 namespace tuckaway {
@@ -32,10 +32,12 @@ public:
     const Tween& GetTween();
 
     /// The route in the parent's space, for a caller that times the move itself.
-    Route MakeRoute() const;
+    Polyline MakeRoute() const;
     bool HasWaypoints() const { return !_waypoints.empty(); }
     /// In world space, without the start.
     std::vector<Vec2> Waypoints() const;
+    /// Only before the tween is first used.
+    void SetWaypoints(const std::vector<Vec2>& worldPoints);
     /// In world space: 0 is the start and 1 the first waypoint. Throws beyond the last.
     Vec2 Point(int index) const;
 
@@ -43,7 +45,7 @@ public:
 
     /// After each pass, forward or back.
     Event<> StepCompleted;
-    /// Another point of the route (0 is the start) is now the last one passed.
+    /// Another point of the route (0 is the start) was reached, on the way out or back.
     Event<int> WaypointChanged;
 
 private:
@@ -54,9 +56,11 @@ private:
     std::vector<Vec2> _waypoints;
     bool _relative = true;
     Vec2 _start;
-    Route _route;
+    Polyline _route;
     std::optional<Tween> _tween;
     int _lastPoint = -1;
+    float _travelled = 0;
+    bool _runsBack = false;
 };
 
 }  // namespace tuckaway

@@ -1,7 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/scene/Node.h"
-#include "engine/tween/Route.h"
+#include "engine/tween/Polyline.h"
 #include "engine/tween/TweenState.h"
 
 namespace tuckaway {
@@ -126,7 +126,7 @@ Tween TweenLocalRotate(Node& node, float to, float duration)
                                 std::bind_front(&Node::SetLocalRotation, &node), to, duration);
 }
 
-Tween TweenLocalRoute(Node& node, Route route, float duration)
+Tween TweenLocalRoute(Node& node, Polyline route, float duration)
 {
     const float length = route.Length();
     return TweenValue(node, 0, length, duration,

@@ -9,7 +9,7 @@
 namespace tuckaway {
 
 class Node;
-class Route;
+class Polyline;
 
 /// Any property: `get` gives the start value when the tween starts. For float, `Vec2` and `Color`.
 template <class T>
@@ -29,7 +29,7 @@ Tween TweenScale(Node& node, float to, float duration);
 /// Through every degree between the two, so 360 is a full turn.
 Tween TweenLocalRotate(Node& node, float to, float duration);
 /// Along a route in the space of the node's parent, at an even pace before easing.
-Tween TweenLocalRoute(Node& node, Route route, float duration);
+Tween TweenLocalRoute(Node& node, Polyline route, float duration);
 
 template <class Target>
 Tween TweenColor(Target& target, Color to, float duration)

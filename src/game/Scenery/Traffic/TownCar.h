@@ -31,14 +31,11 @@ public:
     void ResetCar();
 
 private:
-    void OnEnabled() override { OnSpawn(); }
     void OnDisabled() override { ResetCar(); }
-    void OnSpawn() { _active = true; }
     Task<> Drive(Route route);
 
     Ref<SpriteRenderer> _spriteRenderer;
     bool _doFlip = false;
-    bool _active = false;
     Task<> _drive;
 };
 

@@ -1,4 +1,4 @@
-#include "engine/tween/Route.h"
+#include "engine/tween/Polyline.h"
 
 #include "engine/core/SplineLeg.h"
 
@@ -9,7 +9,7 @@ constexpr int SamplesPerCurve = 12;
 
 }  // namespace
 
-Route::Route(const std::vector<Vec2>& points, bool smooth, bool closed)
+Polyline::Polyline(const std::vector<Vec2>& points, bool smooth, bool closed)
     : _samples{points.at(0)}, _samplesPerLeg(smooth ? SamplesPerCurve : 1)
 {
     const int count = static_cast<int>(points.size());
@@ -23,7 +23,7 @@ Route::Route(const std::vector<Vec2>& points, bool smooth, bool closed)
     }
 }
 
-Vec2 Route::PointAt(float distance) const
+Vec2 Polyline::PointAt(float distance) const
 {
     const std::size_t i = SampleAt(distance);
     if (i + 1 == _samples.size()) {
@@ -32,12 +32,18 @@ Vec2 Route::PointAt(float distance) const
     return Lerp(_samples[i], _samples[i + 1], InverseLerp(_distances[i], _distances[i + 1], distance));
 }
 
-int Route::LastPointAt(float distance) const
+int Polyline::LastPointAt(float distance) const
 {
     return static_cast<int>(SampleAt(distance)) / _samplesPerLeg;
 }
 
-std::size_t Route::SampleAt(float distance) const
+int Polyline::NextPointAt(float distance) const
+{
+    const int last = LastPointAt(distance);
+    return _distances[last * _samplesPerLeg] >= std::min(distance, Length()) ? last : last + 1;
+}
+
+std::size_t Polyline::SampleAt(float distance) const
 {
     return std::upper_bound(_distances.begin() + 1, _distances.end(), distance) - _distances.begin() - 1;
 }
