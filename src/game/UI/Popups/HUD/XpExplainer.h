@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Task.h"
+#include "engine/scene/Component.h"
+
+namespace tuckaway {
+
+class Button;
+class ISoundManager;
+class UserInputWrapper;
+
+/// The bubble that says where XP comes from. It unrolls sideways and then downwards, and a press on the town closes it.
+class XpExplainer final : public Component {
+public:
+    XpExplainer(UserInputWrapper& userInputWrapper, ISoundManager& soundManager);
+
+    void Describe(Fields& fields) override;
+
+    /// Closes it when it is fully open, and otherwise opens it.
+    void ShowExplainer();
+    /// Either takes over from an opening or closing that is under way.
+    Task<> Show();
+    Task<> Hide();
+
+    /// It is opening or closing.
+    bool InShow() const { return _inShow; }
+    bool Showed() const { return _showed; }
+
+private:
+    void OnCreated() override;
+    void OnPointerDown();
+    void BeginUnrolling();
+
+    UserInputWrapper& _userInputWrapper;
+    ISoundManager& _soundManager;
+
+    float _horizontalUnrollTime = 0;
+    float _verticalUnrollTime = 0;
+    Ref<Button> _button;
+    bool _inShow = false;
+    bool _showed = false;
+};
+
+}  // namespace tuckaway
