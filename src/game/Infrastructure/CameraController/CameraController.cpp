@@ -51,6 +51,7 @@ void CameraController::SetCurrentCamera(Ref<Camera> camera, Ref<Camera> onTopCam
     if (_camera) {
         JumpTo(_cameraConfig.InitialCameraPosition());
         ZoomCameras(_cameraConfig.InitialCameraZoom());
+        _aspect = _camera->Aspect();
         _inputWrapper.SetCurrentCamera(_camera, true);
         Log::Info("aspect {}", _camera->Aspect());
     }
@@ -178,8 +179,15 @@ float CameraController::GetAdjustedAspect() const
 
 void CameraController::Tick()
 {
+    if (!_camera || _inMove) {
+        return;
+    }
+    // A window that is made wider would show what lies beyond the bounds.
+    if (std::exchange(_aspect, _camera->Aspect()) < _camera->Aspect()) {
+        _moveCameraPosition.x = GetBounds().ClosestPoint(_moveCameraPosition).x;
+    }
     const Vec2 position = GetCurrentCameraPosition();
-    if (_camera && !_inMove && (position - _moveCameraPosition).SqrLength() > FollowSqrThreshold) {
+    if ((position - _moveCameraPosition).SqrLength() > FollowSqrThreshold) {
         MoveCameras(SmoothDamp(position, _moveCameraPosition, velocity, Clock::DeltaTime()));
     }
 }

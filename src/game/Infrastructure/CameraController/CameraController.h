@@ -64,6 +64,7 @@ private:
     float _currentZoom;
     float _minZoom;
     float _maxZoom;
+    float _aspect = 0;
     Rect _bounds;
     bool _onlyHorizontalDrag = false;
     Vec2 _moveCameraPosition;
