@@ -8,13 +8,32 @@
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/UiRoot.h"
 #include "game/App/GameStateMachine/StateMashine.h"
+#include "game/Collectables/ICollectableItem.h"
 #include "game/Helpers/Constants.h"
 #include "game/Infrastructure/UserInput/IUserInput.h"
+#include "game/UI/Framework/UiService.h"
+#include "game/UI/Popups/Loading/LoadingPopup.h"
 
 namespace tuckaway {
 namespace {
 
 constexpr int DragSteps = 8;
+constexpr int MostDrags = 30;
+constexpr float LongestDrag = 480;
+constexpr float EdgeMargin = 12;
+constexpr double GlideTime = 0.4;
+
+Vec2 ScreenPointOf(const Collider& collider, const Camera& camera)
+{
+    return camera.WorldToScreenPoint(collider.WorldCenter());
+}
+
+/// An item goes by its kind, and a building by the name of the node that has its collider.
+std::string NameOf(const Collider& collider)
+{
+    const auto* item = collider.GetNode().GetInParents<ICollectableItem>();
+    return (item ? dynamic_cast<const Component&>(*item) : collider).GetNode().Name();
+}
 
 /// "A/B" matches a node named B anywhere below one named A.
 bool Matches(const Node& node, std::string_view path)
@@ -33,13 +52,10 @@ bool Matches(const Node& node, std::string_view path)
 
 }  // namespace
 
-GameDriver::GameDriver(Options options, std::filesystem::path content)
-    : _options(std::move(options)), _content(std::move(content))
+GameDriver::GameDriver(VirtualTime& time, Options options, std::filesystem::path content)
+    : _options(std::move(options)), _content(std::move(content)), _time(time)
 {
     _options.seed = _options.seed.value_or(1);
-    if (_options.now) {
-        _time.SetUtcNow(*_options.now);
-    }
     Restart();
 }
 
@@ -47,6 +63,12 @@ void GameDriver::Restart()
 {
     _game.reset();
     _game.emplace(_time, _options, _content);
+}
+
+Container& GameDriver::Services()
+{
+    const Scene* scene = GetEngine().Scenes().ActiveScene();
+    return scene ? scene->Services() : _game->Services();
 }
 
 void GameDriver::Step()
@@ -107,6 +129,60 @@ void GameDriver::Wheel(float notches)
     Step();
 }
 
+bool GameDriver::TapIfThere(std::string_view button)
+{
+    const std::optional<Spot> spot = FindButton(button);
+    if (spot) {
+        Tap(spot->point);
+    }
+    return spot.has_value();
+}
+
+bool GameDriver::TapTarget(std::string_view name)
+{
+    const Vec2 middle = ScreenBounds().Center();
+    const auto effort = [&](const Spot& spot) {
+        return std::pair(!ReachesScene(spot.point), Distance(spot.point, middle));
+    };
+    std::vector<Spot> spots = AllTargets();
+    std::erase_if(spots, [name](const Spot& spot) { return !name.empty() && spot.name != name; });
+    if (spots.empty()) {
+        return false;
+    }
+    const Ref<Node> target = std::ranges::min(spots, {}, effort).node;
+
+    for (int drags = 0; target && drags < MostDrags; ++drags) {
+        const Vec2 point = ScreenPointOf(target->Get<Collider>(), *Get<Stage>().MainCamera());
+        if (ScreenBounds().Expanded(-EdgeMargin).Contains(point) && ReachesScene(point)) {
+            Tap(point);
+            return true;
+        }
+        const std::optional<Vec2> grip = FreePoint();
+        if (!grip) {
+            return false;
+        }
+        Drag(*grip, MoveTowards(*grip, *grip + middle - point, LongestDrag));
+        Wait(GlideTime);
+    }
+    return false;
+}
+
+std::optional<Vec2> GameDriver::FreePoint()
+{
+    for (const Vec2 share : {Vec2{0.5f, 0.5f}, Vec2{0.3f, 0.7f}, Vec2{0.7f, 0.35f}}) {
+        if (const Vec2 point = ScreenBounds().max * share; ReachesScene(point)) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+bool GameDriver::IsPlaying()
+{
+    const bool inScene = State() == StateMashineStateType::House || State() == StateMashineStateType::Level;
+    return inScene && !Get<UiService>().Get<LoadingPopup>().IsActive();
+}
+
 StateMashineStateType GameDriver::State()
 {
     return Get<StateMashine>().CurrentStateType();
@@ -127,7 +203,7 @@ std::vector<Spot> GameDriver::Buttons()
 {
     std::vector<Spot> spots;
     for (const ReachableButton& button : FindReachableButtons(Get<UiRoot>())) {
-        spots.push_back({button.name, button.point});
+        spots.push_back({button.name, button.point, button.button->GetNode()});
     }
     return spots;
 }
@@ -137,7 +213,7 @@ std::optional<Spot> GameDriver::FindButton(std::string_view name)
     std::optional<Spot> found;
     for (const ReachableButton& button : FindReachableButtons(Get<UiRoot>())) {
         if (Matches(button.button->GetNode(), name)) {
-            found = Spot{button.name, button.point};
+            found = Spot{button.name, button.point, button.button->GetNode()};
         }
     }
     return found;
@@ -153,7 +229,7 @@ std::vector<Spot> GameDriver::AllTargets()
     }
     for (const Collider* collider : scene->Root().GetAllInChildren<Collider>()) {
         if (collider->IsActiveAndEnabled()) {
-            spots.push_back({collider->GetNode().Name(), camera->WorldToScreenPoint(collider->WorldCenter())});
+            spots.push_back({NameOf(*collider), ScreenPointOf(*collider, *camera), collider->GetNode()});
         }
     }
     return spots;
@@ -179,6 +255,16 @@ std::vector<std::string> GameDriver::Texts()
         texts.push_back(std::move(text.text));
     }
     return texts;
+}
+
+std::string GameDriver::Describe()
+{
+    std::vector<std::string> buttons;
+    for (const Spot& button : Buttons()) {
+        buttons.push_back(button.name);
+    }
+    return fmt::format("State: {} in {}. Buttons: {}. Texts: {}", State(), SceneName(), fmt::join(buttons, ", "),
+                       fmt::join(Texts(), " | "));
 }
 
 void GameDriver::Shot(const std::filesystem::path& file)

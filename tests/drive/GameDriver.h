@@ -10,6 +10,7 @@ namespace tuckaway {
 struct Spot {
     std::string name;
     Vec2 point;
+    Ref<Node> node;
 };
 
 /// The whole game with no display, on a virtual clock, as seen and touched from outside.
@@ -17,20 +18,20 @@ class GameDriver {
 public:
     static constexpr double FrameTime = 0.02;
 
-    GameDriver(Options options, std::filesystem::path content);
+    GameDriver(VirtualTime& time, Options options, std::filesystem::path content);
 
     /// Quits as a closed window does, and starts again on the same data folder. The clock goes on.
     void Restart();
 
+    /// A service of the project or of the scene being played.
     template <class T>
     T& Get()
     {
-        return _game->Services().Get<T>();
+        return Services().Get<T>();
     }
+    Container& Services();
     Engine& GetEngine() { return _game->GetEngine(); }
     VirtualTime& Time() { return _time; }
-    /// For the next `Restart`.
-    Options& GetOptions() { return _options; }
 
     void Step();
     void Wait(double seconds);
@@ -44,7 +45,13 @@ public:
     /// In the middle of the screen. Positive zooms in.
     void Wheel(float notches);
 
+    bool TapIfThere(std::string_view button);
+    /// Drags the view until the nearest target of that name (or of any) is within reach, and taps it.
+    bool TapTarget(std::string_view name = {});
+
     StateMashineStateType State();
+    /// In the town or a level, with the clouds open.
+    bool IsPlaying();
     /// The scene being played: "Boot" until there is one.
     std::string SceneName();
     Rect ScreenBounds();
@@ -59,12 +66,16 @@ public:
     /// The targets that a tap would reach.
     std::vector<Spot> Targets();
     std::vector<std::string> Texts();
+    /// The state, the buttons and the texts, for a message.
+    std::string Describe();
     void Shot(const std::filesystem::path& file);
 
 private:
+    std::optional<Vec2> FreePoint();
+
     Options _options;
     std::filesystem::path _content;
-    VirtualTime _time;
+    VirtualTime& _time;
     std::optional<Game> _game;
 };
 

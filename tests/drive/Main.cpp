@@ -11,7 +11,8 @@ int main(int argc, char** argv)
     using namespace tuckaway;
     try {
         if (const auto options = Options::Parse(argc, argv, Options::Program::Driver)) {
-            GameDriver game(*options, FindContent());
+            VirtualTime time = options->now ? VirtualTime(*options->now) : VirtualTime();
+            GameDriver game(time, *options, FindContent());
             for (std::string line; std::getline(std::cin, line);) {
                 if (!Trim(line).empty()) {
                     std::cout << WriteJson(RunCommand(game, line)) << std::endl;
