@@ -8,7 +8,7 @@ namespace tuckaway {
 
 void CollectableBanana::Describe(Fields& fields)
 {
-    CollectableItem::Describe(fields);
+    ChangingItem::Describe(fields);
     fields("root", root);
     fields("banana", banana);
     fields("bananaSprites", bananaSprites);
@@ -18,13 +18,6 @@ void CollectableBanana::Change()
 {
     banana->SetSprite(Utils::GetRandomItemFrom(bananaSprites));
     MaybeMirror(*root);
-}
-
-void CollectableBanana::OnMark(const std::string& name, float)
-{
-    if (name == "Change") {
-        Change();
-    }
 }
 
 TUCKAWAY_COMPONENT(CollectableBanana);

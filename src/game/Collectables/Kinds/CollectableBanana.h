@@ -1,20 +1,17 @@
 #pragma once
 
-#include "game/Collectables/CollectableItem.h"
+#include "game/Collectables/Kinds/ChangingItem.h"
 
 namespace tuckaway {
 
 /// A banana that turns into another now and then.
-class CollectableBanana final : public CollectableItem {
+class CollectableBanana final : public ChangingItem {
 public:
-    void Change();
+    void Change() override;
 
     void Describe(Fields& fields) override;
 
 private:
-    void ChooseLook(const ItemSetup&) override { Change(); }
-    void OnMark(const std::string& name, float argument) override;
-
     Ref<Node> root;
     Ref<SpriteRenderer> banana;
     std::vector<Sprite> bananaSprites;

@@ -8,7 +8,7 @@ namespace tuckaway {
 
 void CollectableSweet::Describe(Fields& fields)
 {
-    CollectableItem::Describe(fields);
+    ChangingItem::Describe(fields);
     fields("sweet", sweet);
     fields("sweetSprites", sweetSprites);
     fields.Optional("maxAngle", maxAngle);
@@ -17,13 +17,6 @@ void CollectableSweet::Describe(Fields& fields)
 void CollectableSweet::Change()
 {
     sweet->SetSprite(Utils::GetRandomItemFrom(sweetSprites));
-}
-
-void CollectableSweet::OnMark(const std::string& name, float)
-{
-    if (name == "Change") {
-        Change();
-    }
 }
 
 TUCKAWAY_COMPONENT(CollectableSweet);

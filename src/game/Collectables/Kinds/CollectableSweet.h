@@ -1,20 +1,17 @@
 #pragma once
 
-#include "game/Collectables/CollectableItem.h"
+#include "game/Collectables/Kinds/ChangingItem.h"
 
 namespace tuckaway {
 
 /// A sweet that turns into another now and then.
-class CollectableSweet final : public CollectableItem {
+class CollectableSweet final : public ChangingItem {
 public:
-    void Change();
+    void Change() override;
 
     void Describe(Fields& fields) override;
 
 private:
-    void ChooseLook(const ItemSetup&) override { Change(); }
-    void OnMark(const std::string& name, float argument) override;
-
     Ref<SpriteRenderer> sweet;
     std::vector<Sprite> sweetSprites;
     float maxAngle = 0;
