@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/Core/BoosterType.h"
+#include "game/UI/Framework/PopupPanel.h"
+
+namespace tuckaway {
+
+class Screen;
+class Text;
+class TutorialHintBoosterPopup;
+
+/// The overlay of every lesson: darkness with a hole over what to tap, an arrow, and a plate with a hint. All points
+/// are screen points. The plate stays where the last step left it, unless a step says otherwise.
+class TutorialPanel final : public PopupPanel {
+public:
+    TutorialPanel(IPopupAnimatable& popupAnimatable, const Screen& screen);
+
+    void Describe(Fields& fields) override;
+
+    void ShowFirstItemTutorial(Vec2 point);
+    /// Leaves the darkness as it is.
+    void ShowFirstItemsIcons(Vec2 point);
+    void ShowHintBooster(Vec2 point, BoosterType boosterType);
+    /// With `shorted` the hole is low and wide, for a button.
+    void ShowTownBought(Vec2 point, bool first, bool shorted);
+    void ShowDoorTutorial(Vec2 point);
+    void ShowBuyTutorial(Vec2 point);
+    /// Leaves the darkness as it is, and shows no hint.
+    void ShowOrderArrow(Vec2 point);
+    /// Hides the whole panel.
+    void HideDarkness();
+    /// Of the hole.
+    void SetScale(float scale);
+
+    void ShowFirstHintBoosterPopup() { ShowBoosterPopup(*_hintBoosterPopup, BoosterType::Hint); }
+    void ShowFirstCompassBoosterPopup() { ShowBoosterPopup(*_compassBoosterPopup, BoosterType::Compas); }
+    void ShowFirstMagnetBoosterPopup() { ShowBoosterPopup(*_magnetBoosterPopup, BoosterType::Magnet); }
+
+    Event<BoosterType> BoosterPopupHided;
+
+private:
+    void OnCreated() override;
+    void Darken(Vec2 hole, Vec2 holeScale);
+    void PointAt(Vec2 point);
+    void ShowHint(std::string_view textKey);
+    void ShowTownStep(Vec2 hole, Vec2 holeScale, std::string_view textKey);
+    void ShowBoosterPopup(TutorialHintBoosterPopup& popup, BoosterType boosterType);
+
+    const Screen& _screen;
+    Ref<Node> _arrow;
+    Ref<Node> _hintTable;
+    Ref<Node> _arrowFirstItemPoint;
+    Ref<Text> _arrowHintTxt;
+    Ref<Node> _mask;
+    Ref<Node> _scaleMask;
+    Ref<TutorialHintBoosterPopup> _hintBoosterPopup;
+    Ref<TutorialHintBoosterPopup> _compassBoosterPopup;
+    Ref<TutorialHintBoosterPopup> _magnetBoosterPopup;
+    /// From its anchor, so that it holds when the window is resized.
+    Vec2 _defaultHintTablePosition;
+};
+
+}  // namespace tuckaway
