@@ -30,18 +30,27 @@ void Wardrobe::Choice::Apply() const
 void Wardrobe::Describe(Fields& fields)
 {
     fields("choices", _choices);
+    fields.Optional("types", _types);
     fields.Optional("outfits", _outfits);
 }
 
 void Wardrobe::OnCreated()
 {
+    if (!_types.empty()) {
+        Change(Random::Element(_types));
+    }
     if (const auto* dressCode = GetNode().GetInParents<DressCode>()) {
-        for (const auto& [name, sprites] : _outfits[dressCode->GetOutfit()]) {
-            _choices.at(name).sprites = sprites;
-        }
+        Change(_outfits[dressCode->GetOutfit()]);
     }
     for (const auto& [name, choice] : _choices) {
         choice.Apply();
+    }
+}
+
+void Wardrobe::Change(const Changes& changes)
+{
+    for (const auto& [name, sprites] : changes) {
+        _choices.at(name).sprites = sprites;
     }
 }
 

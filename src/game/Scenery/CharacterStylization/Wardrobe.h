@@ -27,11 +27,16 @@ private:
         void Apply() const;
     };
 
+    /// Pictures that take the place of those in the choices of the same names.
+    using Changes = std::map<std::string, std::vector<Sprite>>;
+
     void OnCreated() override;
+    void Change(const Changes& changes);
 
     std::map<std::string, Choice> _choices;
-    /// For each `DressCode`, the pictures that take the place of those in the choices of the same names.
-    std::map<Outfit, std::map<std::string, std::vector<Sprite>>> _outfits;
+    /// What goes together. One is drawn, and the outfit of the nearest `DressCode` is laid over it.
+    std::vector<Changes> _types;
+    std::map<Outfit, Changes> _outfits;
 };
 
 }  // namespace tuckaway
