@@ -41,8 +41,8 @@ quits_on() {
     echo "$1: quit in good order"
 }
 
-accept_terms() { xdotool mousemove --window "$window" 270 "$ACCEPT_Y" click 1; }
-ACCEPT_Y=660
+accept_terms() { xdotool mousemove --window "$window" 270 675 click 1; }
+
 
 touch "$work/file"
 cp "$game" "$work/tuckaway"
