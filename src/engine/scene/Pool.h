@@ -36,6 +36,14 @@ public:
         }
     }
 
+    /// Makes them now, so that none has to be made in the middle of play.
+    void AddSpares(int count)
+    {
+        for (int made = 0; made < count; ++made) {
+            Despawn(_scene.Instantiate<T>(_template));
+        }
+    }
+
 private:
     Scene& _scene;
     Template _template;

@@ -20,17 +20,14 @@ void PigeonsController::OnCreated()
 
 void PigeonsController::Init(Pool<PigeonVisual>& pigeonPool)
 {
+    pigeonPool.AddSpares(static_cast<int>(_pigeonPlaces.size()));
     for (const Ref<Node>& place : _pigeonPlaces) {
         PigeonController& pigeon = _pigeons.emplace_back(place->Position());
         pigeon.NeedSpawnPigeon.Subscribe(this, [this, &pigeonPool](PigeonController* asking) {
             asking->CreatePigeonVisual(pigeonPool.Spawn(&GetNode()));
         });
-        pigeon.NeedDespawnPigeon.Subscribe(this, [this, &pigeonPool](PigeonController* gone) {
-            PigeonVisual& visual = *gone->DestroyPigeonVisual();
-            pigeonPool.Despawn(visual);
-            // Spare ones must go when the map does, which may be long before the scene.
-            visual.GetNode().SetParent(GetNode(), false);
-        });
+        pigeon.NeedDespawnPigeon.Subscribe(
+            this, [&pigeonPool](PigeonController* gone) { pigeonPool.Despawn(*gone->DestroyPigeonVisual()); });
     }
 }
 

@@ -9,6 +9,8 @@ class RandomPause {
 public:
     void Describe(Fields& fields);
 
+    float Shortest() const { return _minDelayTime; }
+
     void Restart();
     /// Counts the pause as spent.
     void Skip() { _currentDelay = _delay; }

@@ -1,6 +1,8 @@
 #include "game/Scenery/Traffic/Route.h"
 
+#include "engine/core/Clock.h"
 #include "engine/scene/Authoring.h"
+#include "game/Scenery/Traffic/Capacity.h"
 
 namespace tuckaway {
 
@@ -13,6 +15,18 @@ void Route::Describe(Fields& fields)
     if (points.empty()) {
         fields.Fail("points", "needs at least one point");
     }
+}
+
+int Route::MostCars() const
+{
+    double slowestTrip = 0;
+    Vec2 from = points.front()->Position();
+    for (const Ref<Node>& point : points) {
+        const Vec2 to = point->Position();
+        // Each leg is rounded up to whole frames.
+        slowestTrip += Distance(std::exchange(from, to), to) / speedRange.x + Clock::LongestFrame;
+    }
+    return MostOnTheWay(slowestTrip, spawnInterval.x);
 }
 
 }  // namespace tuckaway

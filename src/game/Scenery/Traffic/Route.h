@@ -18,6 +18,7 @@ struct Route {
     Vec2 speedRange{1, 1};
 
     void Describe(Fields& fields);
+    int MostCars() const;
 };
 
 }  // namespace tuckaway

@@ -23,13 +23,11 @@ void TrafficController::Init(Pool<Transport>& transportPool)
 {
     for (const Ref<TrafficLine>& line : _trafficLines) {
         line->Init();
+        transportPool.AddSpares(line->MostVehicles());
         line->NeedSpawnTrasport.Subscribe(
             this, [&transportPool](TrafficLine* asking) { asking->CreateTransport(transportPool.Spawn()); });
-        line->NeedDespawnTransport.Subscribe(this, [this, &transportPool](Transport* transport) {
-            transportPool.Despawn(*transport);
-            // Spare ones must go when the map does, which may be long before the scene.
-            transport->GetNode().SetParent(GetNode(), false);
-        });
+        line->NeedDespawnTransport.Subscribe(
+            this, [&transportPool](Transport* transport) { transportPool.Despawn(*transport); });
     }
 }
 

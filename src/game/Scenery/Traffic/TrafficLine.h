@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "game/Scenery/Traffic/Capacity.h"
 #include "game/Scenery/Traffic/RandomPause.h"
 
 namespace tuckaway {
@@ -27,6 +28,7 @@ public:
     void Init();
     void InitDelay() { _pause.Restart(); }
     void CreateTransport(Transport& transport);
+    int MostVehicles() const { return MostOnTheWay(1 / _speed, _pause.Shortest()); }
 
 private:
     void Update() override;

@@ -38,6 +38,7 @@ void TrafficManager::OnDestroyed()
 void TrafficManager::StartAllRoutes()
 {
     for (const Route& route : _routes) {
+        _carPool->AddSpares(route.MostCars());
         StartRouteAsync(route);
     }
 }

@@ -15,6 +15,7 @@ class TrafficManager final : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    /// The pool must outlive it.
     void Init(Pool<TownCar>& carPool);
     /// No more cars enter; those on their way drive on.
     void Deactivate() { _activeTraffic = false; }
