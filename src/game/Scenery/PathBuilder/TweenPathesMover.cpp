@@ -28,6 +28,17 @@ Vec2 TweenPathesMover::GetRootPosition() const
     return _cameraPath->GetNode().Position();
 }
 
+std::vector<Vec2> TweenPathesMover::ForecastRootPositions(float step) const
+{
+    const Polyline route = _cameraPath->MakeRoute();
+    std::vector<Vec2> positions;
+    for (float time = 0; time < _pathesDefaultDuration; time += step) {
+        const float way = route.Length() * Evaluate(_cameraPath->settings.ease, time / _pathesDefaultDuration);
+        positions.push_back(_cameraPath->GetNode().Parent()->ToWorld(route.PointAt(way)));
+    }
+    return positions;
+}
+
 void TweenPathesMover::OnFirstFrame()
 {
     _sequence = Sequence(*this)

@@ -15,6 +15,7 @@ public:
     void Describe(Fields& fields) override;
 
     Vec2 GetRootPosition() const override;
+    std::vector<Vec2> ForecastRootPositions(float step) const override;
     /// Counts only before the drive sets off.
     void SetSpeedMultiplier(float multiplier) override { _pathesTimeScale *= multiplier; }
     void Play() override { SetStopped(false); }
