@@ -20,9 +20,7 @@ void PopupPanel::Show()
     if (_animatable) {
         _popupAnimatable.Show(AnimatedNode());
     }
-    for (const auto& particles : _particleImages) {
-        particles->Play();
-    }
+    PlayParticles();
     EnableCanvasNextFrame();
 }
 
@@ -47,6 +45,13 @@ bool PopupPanel::IsActive() const
 void PopupPanel::OnCreated()
 {
     _canvas = GetNode().Get<Canvas>();
+}
+
+void PopupPanel::PlayParticles()
+{
+    for (const auto& particles : _particleImages) {
+        particles->Play();
+    }
 }
 
 Task<> PopupPanel::EnableCanvasNextFrame()

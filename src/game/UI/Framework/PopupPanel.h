@@ -26,6 +26,8 @@ public:
 
 protected:
     void OnCreated() override;
+    /// `Show` does so too.
+    void PlayParticles();
 
     Ref<Canvas> _canvas;
 
