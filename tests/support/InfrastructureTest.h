@@ -15,6 +15,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/desktop/Options.h"
+#include "support/AnalyticsLines.h"
 #include "support/Folders.h"
 
 #include <gmock/gmock.h>
@@ -129,33 +130,11 @@ protected:
         if (runtime) {
             Get<IMobileAnalytics>().SendEventsBuffer();
         }
-        std::vector<Value> events;
-        std::istringstream lines(data.Read("analytics.jsonl"));
-        for (std::string line; std::getline(lines, line);) {
-            if (Value event = ParseJson(line); name.empty() || event["event"].AsText() == name) {
-                events.push_back(std::move(event));
-            }
-        }
-        std::filesystem::remove(data.Path() / "analytics.jsonl");
-        return events;
+        return TakeAnalyticsLines(data, name);
     }
 
     /// The same as short texts without the global parameters: `level_up {"level":2}`.
-    std::vector<std::string> TakeEventTexts(std::string_view name = {})
-    {
-        std::vector<std::string> texts;
-        for (const Value& event : TakeEvents(name)) {
-            Value own = Value::Map();
-            for (const std::string& key : event["parameters"].Keys()) {
-                if (key == "global_level") {
-                    break;
-                }
-                own.Set(key, event["parameters"][key]);
-            }
-            texts.push_back(event["event"].AsText() + " " + WriteJson(own));
-        }
-        return texts;
-    }
+    std::vector<std::string> TakeEventTexts(std::string_view name = {}) { return EventTexts(TakeEvents(name)); }
 
     TemporaryFolder data;
     Options options;
