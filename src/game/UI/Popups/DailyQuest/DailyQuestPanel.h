@@ -41,6 +41,7 @@ private:
     void DailyQuestPanelInfoOnPlayClick(int dayId);
     void DailyQuestModelOnUnlocked(int dayId);
     void DailyQuestModelOnNewSeasonStarted();
+    void DailyQuestModelOnInfoChanged();
 
     DailyQuestModel& _dailyQuestModel;
     DailyQuestConfig& _dailyQuestsConfig;
