@@ -17,10 +17,22 @@ namespace {
 
 constexpr std::size_t CardsInView = 3;
 
+enum class Rank { Claimable, New, Met, Stranger };
+
+Rank RankOf(const DiaryCard& card)
+{
+    if (!card.Available()) {
+        return Rank::Stranger;
+    }
+    return card.IsClaimOpen() ? Rank::Claimable : card.IsNew() ? Rank::New : Rank::Met;
+}
+
 }  // namespace
 
-DiaryPanel::DiaryPanel(IPopupAnimatable& popupAnimatable, CharactersConfig& charactersConfig, DiaryModel& diaryModel, Pool<DiaryCard>& diaryCardPool, ISoundManager& soundManager)
-    : PopupPanel(popupAnimatable), _charactersConfig(charactersConfig), _diaryModel(diaryModel), _diaryCardPool(diaryCardPool), _soundManager(soundManager)
+DiaryPanel::DiaryPanel(IPopupAnimatable& popupAnimatable, CharactersConfig& charactersConfig, DiaryModel& diaryModel,
+                       Pool<DiaryCard>& diaryCardPool, ISoundManager& soundManager)
+    : PopupPanel(popupAnimatable), _charactersConfig(charactersConfig), _diaryModel(diaryModel),
+      _diaryCardPool(diaryCardPool), _soundManager(soundManager)
 {}
 
 void DiaryPanel::Describe(Fields& fields)
@@ -102,13 +114,12 @@ void DiaryPanel::UpdateCards()
 
 void DiaryPanel::Resort()
 {
-    const auto group = [](const Ref<DiaryCard>& card) {
-        return card->IsClaimOpen() ? 0 : !card->Available() ? 3 : card->IsNew() ? 1 : 2;
-    };
-    auto sorted = _cards;
-    std::ranges::stable_sort(sorted, {}, group);
-    for (const auto& card : sorted) {
-        card->GetNode().SetAsLastSibling();
+    for (const Rank rank : {Rank::Claimable, Rank::New, Rank::Met, Rank::Stranger}) {
+        for (const auto& card : _cards) {
+            if (RankOf(*card) == rank) {
+                card->GetNode().SetAsLastSibling();
+            }
+        }
     }
 }
 
