@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Authoring.h"
 #include "engine/scene/Pool.h"
+#include "game/Collectables/ICollectable.h"
 #include "game/Configs/GameConfiguration.h"
 #include "game/Configs/PlayerConfigTown.h"
 #include "game/Infrastructure/Analytics/AnalyticsService.h"
@@ -232,7 +233,7 @@ void GameUI::FlyItem(ICollectable& collectable, Vec2 startPosition, Ref<Node> en
                      std::function<void()> onComplete)
 {
     const Ref<FlyingImage> image = SpawnFlyingImage();
-    image->Fly(*_cameraController.CurrentCamera(), collectable, startPosition, std::move(endTransform),
+    image->Fly(_cameraController.CurrentCamera(), collectable, startPosition, std::move(endTransform),
                _gameConfig.FlyingItemFlyDuration(), showMark, jump, [this, image, onComplete = std::move(onComplete)] {
                    ReturnFlyingImage(image);
                    if (onComplete) {
@@ -241,10 +242,10 @@ void GameUI::FlyItem(ICollectable& collectable, Vec2 startPosition, Ref<Node> en
                });
 }
 
-void GameUI::FlyItemOnMagnet(ICollectable& collectable, float duration)
+void GameUI::FlyItemOnMagnet(const Ref<ICollectable>& collectable, float duration)
 {
     const Ref<FlyingImage> image = SpawnFlyingImage();
-    image->FlyMagnet(*_cameraController.CurrentCamera(), collectable, duration,
+    image->FlyMagnet(_cameraController.CurrentCamera(), collectable, duration,
                      [this, image] { ReturnFlyingImage(image); });
 }
 
@@ -272,28 +273,28 @@ void GameUI::UnmarkFlyingImages()
 
 void GameUI::UpdateGamePanelCounters(const ItemRequest& item, int collectedCount)
 {
-    _views->gamePanel.TaskPanel().CounterUpdated(item, collectedCount);
+    _views->gamePanel.UpdateTaskPanelCounters(&item, collectedCount);
 }
 
 void GameUI::UpdateGamePanelTime(int time, int fullTime)
 {
-    _views->gamePanel.TaskPanel().UpdateGamePanelTime(time, fullTime);
+    _views->gamePanel.UpdateGamePanelTime(time, fullTime);
 }
 
 void GameUI::UpdateGamePanelCombo(float count, int nextCount)
 {
-    _views->gamePanel.TaskPanel().ComboUpdate(count, nextCount);
+    _views->gamePanel.ComboUpdate(count, nextCount);
 }
 
 void GameUI::ShowGamePanelPauseScreen(const std::vector<ItemRequest>& itemRequests, CharacterId characterId)
 {
-    _views->gamePanel.ShowPauseScreen(itemRequests, characterId);
+    _views->gamePanel.ShowGamePanelPauseScreen(itemRequests, characterId);
     HideItemNotificator();
 }
 
 void GameUI::GamePanelCountdownTimerShowNumber(int number)
 {
-    _views->gamePanel.ShowCountdownNumber(number);
+    _views->gamePanel.CountdownTimerShowNumber(number);
     _soundManager.PlayUISound(UISoundId::Counter, false);
 }
 

@@ -143,7 +143,7 @@ private:
     Task<> LevelUpPanelOnOnShowClick(PlayerXPLevelTown levelConfig);
 
     FlyingImage& SpawnFlyingImage();
-    void FlyItemOnMagnet(ICollectable& collectable, float duration);
+    void FlyItemOnMagnet(const Ref<ICollectable>& collectable, float duration);
     Task<> ReturnFlyingImage(Ref<FlyingImage> image);
     void UnmarkFlyingImages();
 
