@@ -114,7 +114,11 @@ void CameraController::SetToFloor()
 
 void CameraController::SetToTownMap(Vec2 position)
 {
-    ApplyPreset(_townPositionIsSet ? CheckBounds(_townPosition) : position, _cameraConfig.TownCameraZoom(), false);
+    ApplyPreset(position, _cameraConfig.TownCameraZoom(), false);
+    if (_townPositionIsSet) {
+        // Only now does the view have the size that has to fit in the bounds.
+        JumpTo(CheckBounds(_townPosition));
+    }
     _minZoom = _cameraConfig.TownCameraMinZoom();
     _maxZoom = _cameraConfig.TownCameraMaxZoom();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/render/Sprite.h"
 #include "game/Progression/TownMapModel/BuildingData.h"
 #include "game/UI/Framework/PopupPanel.h"
 
+#include <map>
 #include <string>
 
 namespace tuckaway {
@@ -43,7 +45,7 @@ protected:
 
 private:
     void ShowOffer(BuildingState state, float progress, int cost);
-    void ShowTexts(const BuildingData& data, const std::string& buildingName);
+    Sprite PictureOf(CharacterId characterId, int partIndex) const;
     void Upgrade();
 
     BuildingsConfig& _configs;
@@ -64,6 +66,8 @@ private:
     Ref<Node> _notEnoughtMoney;
     /// The building as the purchase will leave it.
     Ref<Image> _preview;
+    std::map<CharacterId, std::vector<Sprite>> _partPictures;
+    std::map<FeatureType, Sprite> _featurePictures;
 
     bool _isFeatureBuilding = false;
     bool _enought = false;
