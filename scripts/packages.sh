@@ -2,7 +2,7 @@
 
 PLAY_PACKAGES=(
     clang-19 cmake ninja-build ccache mold pkgconf
-    libsdl2-dev libsdl2-mixer-dev libpango1.0-dev librsvg2-dev libzstd-dev libsqlite3-dev libcurl4-openssl-dev
+    libsdl2-dev libsdl2-mixer-dev libvorbis-dev libpango1.0-dev librsvg2-dev libzstd-dev libsqlite3-dev libcurl4-openssl-dev
     nlohmann-json3-dev libyaml-cpp-dev libfmt-dev libspdlog-dev libcli11-dev
     libgl1 libgl1-mesa-dri ca-certificates
     fonts-quicksand fonts-noto-core fonts-noto-cjk
@@ -19,7 +19,7 @@ list_missing_elsewhere() {
     for name in clang++-19 cmake ninja pkg-config abc2midi fluidsynth sox; do
         command -v "$name" >/dev/null || echo "  the program $name"
     done
-    for name in sdl2 SDL2_mixer pangocairo librsvg-2.0 libzstd sqlite3 libcurl nlohmann_json yaml-cpp fmt spdlog CLI11; do
+    for name in sdl2 SDL2_mixer vorbisfile pangocairo librsvg-2.0 libzstd sqlite3 libcurl nlohmann_json yaml-cpp fmt spdlog CLI11; do
         pkg-config --exists "$name" 2>/dev/null || echo "  the library $name, with its headers"
     done
     fc-list 2>/dev/null | grep -i quicksand >/dev/null || echo "  the fonts Quicksand and Noto"

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/audio/OggStream.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -11,13 +12,31 @@ namespace tuckaway {
 
 namespace {
 
-constexpr int SampleRate = 44100;
 constexpr int BufferFrames = 1024;
 constexpr std::size_t HistoryLength = 256;
 
 void SetChannelVolume(int channel, float volume)
 {
     Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+}
+
+/// The mixer streams one clip at most, and the town has two. So a stream's channel plays this silence over and over,
+/// and an effect writes the sound into it.
+Mix_Chunk* Carrier()
+{
+    static std::array<Uint8, BufferFrames * OggStream::Channels * sizeof(std::int16_t)> silence{};
+    static Mix_Chunk chunk{0, silence.data(), silence.size(), MIX_MAX_VOLUME};
+    return &chunk;
+}
+
+void FillFromStream(int, void* samples, int bytes, void* stream)
+{
+    static_cast<OggStream*>(stream)->Read({static_cast<std::int16_t*>(samples), bytes / sizeof(std::int16_t)});
+}
+
+void CloseStream(int, void* stream)
+{
+    const std::unique_ptr<OggStream> closing(static_cast<OggStream*>(stream));
 }
 
 }  // namespace
@@ -36,7 +55,8 @@ void AudioDevice::Open(const std::filesystem::path& soundsFolder)
 {
     _soundsFolder = soundsFolder;
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    _open = hasDriver && Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferFrames) == 0;
+    _open = hasDriver && Mix_OpenAudioDevice(OggStream::SampleRate, AUDIO_S16SYS, OggStream::Channels, BufferFrames,
+                                             nullptr, 0) == 0;
     if (_open) {
         Mix_AllocateChannels(ChannelCount);
         return;
@@ -62,15 +82,18 @@ void AudioDevice::Start(const AudioSource& source, const Playback& playback, boo
         _history.pop_front();
     }
 
-    Mix_Chunk* chunk = _open ? Load(playback.clip) : nullptr;
-    const int channel = chunk ? Mix_GroupAvailable(-1) : -1;
+    const int channel = _open ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0) {
         return;
     }
     _channels.at(channel) = {&source, oneShot};
     // Set before the clip starts, or the mixer's thread could play a moment of it at the channel's last volume.
     SetChannelVolume(channel, playback.volume);
-    Mix_PlayChannel(channel, chunk, playback.loop ? -1 : 0);
+    if (const auto ogg = _soundsFolder / (playback.clip + ".ogg"); std::filesystem::exists(ogg)) {
+        StartStream(channel, ogg, playback.loop);
+    } else {
+        StartWave(channel, playback);
+    }
     if (_paused) {
         Mix_Pause(channel);
     }
@@ -95,19 +118,30 @@ void AudioDevice::SetVolume(const AudioSource& source, float volume)
     }
 }
 
-Mix_Chunk* AudioDevice::Load(const std::string& clip)
+void AudioDevice::StartWave(int channel, const Playback& playback)
 {
-    // Music too is decoded whole: only then does it loop without a gap.
-    const auto [entry, isNew] = _clips.try_emplace(clip);
+    const auto [entry, isNew] = _clips.try_emplace(playback.clip);
     if (isNew) {
-        const std::filesystem::path wave = _soundsFolder / (clip + ".wav");
-        const std::filesystem::path file = std::filesystem::exists(wave) ? wave : _soundsFolder / (clip + ".ogg");
-        entry->second.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+        entry->second.reset(Mix_LoadWAV((_soundsFolder / (playback.clip + ".wav")).c_str()), Mix_FreeChunk);
         if (!entry->second) {
-            Log::Error("Cannot read the sound \"{}\": {}", clip, Mix_GetError());
+            Log::Error("Cannot read the sound \"{}\": {}", playback.clip, Mix_GetError());
         }
     }
-    return entry->second.get();
+    if (entry->second) {
+        Mix_PlayChannel(channel, entry->second.get(), playback.loop ? -1 : 0);
+    }
+}
+
+void AudioDevice::StartStream(int channel, const std::filesystem::path& file, bool loop)
+{
+    auto stream = std::make_unique<OggStream>(file, loop);
+    if (stream->Frames() == 0) {
+        Log::Error("Cannot read the sound {}: it is not Ogg Vorbis in stereo at 44.1 kHz", file.string());
+        return;
+    }
+    const int repeats = loop ? -1 : static_cast<int>(stream->Frames() / BufferFrames);
+    Mix_RegisterEffect(channel, FillFromStream, CloseStream, stream.release());
+    Mix_PlayChannel(channel, Carrier(), repeats);
 }
 
 }  // namespace tuckaway

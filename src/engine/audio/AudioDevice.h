@@ -14,7 +14,8 @@ namespace tuckaway {
 class AudioSource;
 
 /// The sound output that all `AudioSource`s play on. A clip is named by the stem of its file, and is read when it is
-/// first played. Until `Open` succeeds nothing is read or heard, and all else works the same.
+/// played: a .wav once and whole, an .ogg bit by bit. Until `Open` succeeds nothing is read or heard, and all else
+/// works the same.
 class AudioDevice {
 public:
     struct Playback {
@@ -54,7 +55,8 @@ private:
     void Start(const AudioSource& source, const Playback& playback, bool oneShot);
     void Stop(const AudioSource& source, bool oneShotsToo);
     void SetVolume(const AudioSource& source, float volume);
-    Mix_Chunk* Load(const std::string& clip);
+    void StartWave(int channel, const Playback& playback);
+    void StartStream(int channel, const std::filesystem::path& file, bool loop);
 
     std::filesystem::path _soundsFolder;
     std::map<std::string, std::shared_ptr<Mix_Chunk>> _clips;

@@ -89,6 +89,28 @@ TEST_F(AudioTest, LoopsWithoutAGapUnderOneShotsVolumeAndPause)
     EXPECT_EQ(Listen(), (std::vector{0, 1024, 1280, 1024, 512, 0, 512, 0}));
 }
 
+TEST_F(AudioTest, AStreamLoopsWithoutAGapAndLeavesItsChannelClean)
+{
+    WriteClip("hum", 8192, 3000);
+    WriteClip("ping", 256, 100);
+    const std::string encode = "cd '" + folder.Path().string() + "' && sox hum.wav -C 10 music.ogg";
+    ASSERT_EQ(std::system(encode.c_str()), 0);
+    device.Open(folder.Path());
+
+    source.SetVolume(0.5f);
+    source.Play("music", true);
+    const std::vector<int> looping = Listen();
+    ASSERT_GT(looping.size(), 1u);
+    EXPECT_NEAR(*std::min_element(looping.begin() + 1, looping.end()), 4096, 400);
+    EXPECT_NEAR(std::ranges::max(looping), 4096, 400);
+
+    source.Play("music", false);
+    EXPECT_EQ(Listen().back(), 0);
+    source.PlayOneShot("ping");
+    const std::vector<int> heard = Listen();
+    EXPECT_EQ(std::vector(heard.end() - 3, heard.end()), (std::vector{0, 128, 0}));
+}
+
 TEST_F(AudioTest, AMissingClipIsOneErrorAndAMissingDeviceIsNone)
 {
     const Log::Capture log;
