@@ -11,6 +11,7 @@
 #include "game/Collectables/ICollectableItem.h"
 #include "game/Helpers/Constants.h"
 #include "game/Infrastructure/UserInput/IUserInput.h"
+#include "game/TownMap/TownMapBuildingBase.h"
 #include "game/UI/Framework/UiService.h"
 #include "game/UI/Popups/Loading/LoadingPopup.h"
 
@@ -28,9 +29,12 @@ Vec2 ScreenPointOf(const Collider& collider, const Camera& camera)
     return camera.WorldToScreenPoint(collider.WorldCenter());
 }
 
-/// An item goes by its kind, and a building by the name of the node that has its collider.
+/// An item goes by its kind, and a building by its owner or its feature.
 std::string NameOf(const Collider& collider)
 {
+    if (const auto* building = collider.GetNode().GetInParents<TownMapBuildingBase>()) {
+        return building->GetNode().Name();
+    }
     const auto* item = collider.GetNode().GetInParents<ICollectableItem>();
     return (item ? dynamic_cast<const Component&>(*item) : collider).GetNode().Name();
 }
