@@ -4,6 +4,7 @@
 #include "engine/data/Fields.h"
 #include "engine/data/Json.h"
 #include "engine/data/Yaml.h"
+#include "platform/Version.h"
 
 #include <CLI/CLI.hpp>
 
@@ -187,7 +188,7 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, Program
 
     CLI::App app("Tuckaway, a hidden-object game.", program == Program::Game ? "tuckaway" : "tuckaway-drive");
     app.footer("settings.json in the data folder can hold the same choices; an option goes before it.");
-    app.set_version_flag("--version", "Tuckaway " TUCKAWAY_VERSION);
+    app.set_version_flag("--version", "Tuckaway " + ApplicationVersion());
     app.option_defaults()->take_last();
     const auto add = [&app](const char* name, const char* form, std::optional<std::string>& text, const char* help) {
         app.add_option(name, text, help)->type_name(form);

@@ -255,6 +255,12 @@ void PlayerInfo::RestoreEnergy()
     _data.SaveTime = now;
 }
 
+int PlayerInfo::SecondsToNextEnergy() const
+{
+    const float earned = std::clamp(Energy() - static_cast<float>(WholeEnergy(Energy())), 0.f, 1.f);
+    return static_cast<int>(_gameConfiguration.EnergyIncrease() * (1 - earned));
+}
+
 float PlayerInfo::GetLastRestoreTime() const
 {
     if (!_initialized || IsEnergyFull()) {

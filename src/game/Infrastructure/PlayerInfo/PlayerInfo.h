@@ -84,6 +84,8 @@ public:
     bool TakeEnergy(float energy, const std::string& category, const std::string& description);
     /// Adds what regenerated while the game was not running.
     void RestoreEnergy();
+    /// Whole seconds until the next point, while the energy is below the cap.
+    int SecondsToNextEnergy() const;
     /// Hours until the energy is full, or -1 when it is.
     float GetLastRestoreTime() const;
     /// The gem price of today's next refill.

@@ -62,6 +62,14 @@ public:
     Event<> OnClose;
 
 private:
+    template <class Popup, class... Arguments>
+    void ShowOnly(Popup& popup, Arguments... arguments)
+    {
+        HidePopups();
+        popup.Show(std::move(arguments)...);
+        Show();
+    }
+
     void OnCreated() override;
     std::vector<ActionPopup*> Popups() const;
     void HidePopups();

@@ -38,7 +38,7 @@ void EnergyCounter::Update()
     }
     _timer->SetActive(energy < cap);
     if (energy < cap) {
-        ShowTimeToNextPoint(Clamp01(_playerInfo.Energy() - energy));
+        ShowTimeToNextPoint();
     }
 }
 
@@ -52,9 +52,9 @@ void EnergyCounter::SetUnlimited(bool unlimited)
     }
 }
 
-void EnergyCounter::ShowTimeToNextPoint(float shareEarned)
+void EnergyCounter::ShowTimeToNextPoint()
 {
-    const int seconds = static_cast<int>(_gameConfig.EnergyIncrease() * (1 - shareEarned));
+    const int seconds = _playerInfo.SecondsToNextEnergy();
     if (std::exchange(_oldTimeSeconds, seconds) != seconds) {
         _timeTxt->SetText(MinutesAndSecondsText(seconds));
     }

@@ -21,7 +21,7 @@ public:
 private:
     void Update() override;
     void SetUnlimited(bool unlimited);
-    void ShowTimeToNextPoint(float shareEarned);
+    void ShowTimeToNextPoint();
 
     const GameConfiguration& _gameConfig;
     PlayerInfo& _playerInfo;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace tuckaway {
 
@@ -23,13 +24,14 @@ public:
     Task<> Hide();
 
     /// It is opening or closing.
-    bool InShow() const { return _inShow; }
+    bool InShow() const { return _rolling.IsActive(); }
     bool Showed() const { return _showed; }
 
 private:
     void OnCreated() override;
     void OnPointerDown();
-    void BeginUnrolling();
+    Sequence Restart();
+    Tween ScaleAlong(float Vec2::* axis, float to, float duration);
 
     UserInputWrapper& _userInputWrapper;
     ISoundManager& _soundManager;
@@ -37,7 +39,7 @@ private:
     float _horizontalUnrollTime = 0;
     float _verticalUnrollTime = 0;
     Ref<Button> _button;
-    bool _inShow = false;
+    Sequence _rolling;
     bool _showed = false;
 };
 
