@@ -1,12 +1,11 @@
 #include "game/UI/Popups/Orders/OrderPanelTournamentCard.h"
 
-#include "engine/core/Strings.h"
 #include "engine/scene/Authoring.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Helpers/LocalizationHelper.h"
 #include "game/UI/Popups/Tournaments/TournamentProgress.h"
+#include "game/UI/Widgets/TimerText.h"
 
 namespace tuckaway {
 
@@ -26,9 +25,7 @@ void OrderPanelTournamentCard::OnCreated()
 void OrderPanelTournamentCard::Show(TimeSpan timeSpan, int count, int maxCount, Sprite itemsSprite, Sprite itemSprite,
                                     CurrencyDataType rewardType, int)
 {
-    const std::string days =
-        LocalizationHelper::GetFormattedText("UI/Tournament_Timer_Pattern", std::to_string(timeSpan.Days()));
-    _timeTxt->SetText(ReplaceAll(days, "{1}", std::to_string(timeSpan.Hours())));
+    _timeTxt->SetText(TournamentTimeText(timeSpan));
     _itemImage->SetSprite(itemsSprite);
     _tournamentProgress->Init(itemSprite, rewardType, count, maxCount);
     GetNode().SetActive(true);

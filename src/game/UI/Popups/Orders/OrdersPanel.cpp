@@ -94,7 +94,8 @@ void OrdersPanel::AddOrder(const std::shared_ptr<Order>& order)
     if (order->GetId() == _currentTeaserId) {
         _currentTeaserId = 0;
     }
-    if (std::ranges::find(_cards, order->GetId(), &OrderCard::OrderId) != _cards.end()) {
+    if (const auto shown = std::ranges::find(_cards, order->GetId(), &OrderCard::OrderId); shown != _cards.end()) {
+        (*shown)->Init(order, true);  // A new game makes its first order twice, and keeps the second.
         return;
     }
     OrderCard& card = _orderCardPool.Spawn(_ordersTransform.Get());
