@@ -41,8 +41,9 @@ public:
 
 private:
     void OnCreated() override;
-    void Darken(Vec2 hole, Vec2 holeScale);
-    void PointAt(Vec2 point);
+    void HideMarks();
+    void Darken(Vec2 hole, Vec2 holeScale, float anchorHeight);
+    void PointAt(Vec2 point, float anchorHeight);
     void ShowHint(std::string_view textKey);
     void ShowTownStep(Vec2 hole, Vec2 holeScale, std::string_view textKey);
     void ShowBoosterPopup(TutorialHintBoosterPopup& popup, BoosterType boosterType);

@@ -61,7 +61,7 @@ public:
 
     void UpdateBoostersCount(BoosterType boosterType, int count);
     Vec2 GetBoosterPosition(BoosterType boosterType) const;
-    void ShowBoosters(bool hint, bool compass, bool magnet);
+    void ShowBoosters(bool showHint, bool showCompass, bool showMagnet);
     void BlinkBoostersIcon(BoosterType boosterType);
 
     void ShowCompass();
