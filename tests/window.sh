@@ -62,3 +62,45 @@ quits_on TERM
 start
 reaches_level
 quits_on INT
+
+# The driver tells where the first level's items lie, in units of half a pixel from the bottom left.
+items=$(printf '%s\n' 'wait 2' 'tap 540 570' 'wait 8' look |
+    "$(dirname "$game")/tuckaway-drive" --data-dir "$work/scout" | tail -n 1 |
+    sed 's/.*"targets"//' | grep -oP '"x":\d+,"y":\d+' | awk -F'[:,]' '{ print int($2 / 2), int(960 - $4 / 2) }') ||
+    fail "the driver saw no items"
+cp -r "$work/data" "$work/before-finds"
+
+# record MUSIC SOUNDS: taps those items with the two switches set so, and writes what the game plays to heard.raw.
+record() {
+    rm -rf "$work/data" "$work/heard.raw"
+    cp -r "$work/before-finds" "$work/data"
+    sqlite3 "$work/data/save.db" "insert or replace into preferences (key, value)
+        values ('SoundSettings', '{\"MusicOn\":$1,\"SoundsOn\":$2,\"VibroOn\":false}')"
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/heard.raw" start
+    reaches_level
+    sleep 4 # The first lesson takes no tap until the camera has found its item.
+    while read -r x y; do
+        xdotool mousemove --window "$window" "$x" "$y" click 1
+        sleep 1
+    done <<<"$items"
+    quits_on TERM >/dev/null
+    [[ -s $work/heard.raw ]] || fail "nothing was recorded"
+}
+
+as_hex() { od -An -v -tx1 | tr -d ' \n'; }
+
+record true false
+music=$(sox -t s16 -r 44100 -c 2 "$work/heard.raw" -n trim -2 stats 2>&1 | awk '/^RMS lev/ { print int($4) }')
+[[ $music == -[23][0-9] ]] || fail "the music was recorded at $music dB"
+
+# With nothing under it, a sound comes out sample for sample. A quick first find already takes the second note.
+record false true
+finds=$(for find in 1 2; do
+    sox "$(dirname "$game")/content/sounds/collect-$find.wav" -t s16 - trim 0.1 64s | as_hex
+    echo
+done)
+grep -qF "$finds" <(as_hex <"$work/heard.raw") || fail "no find was heard"
+
+record false false
+[[ $(tr -d '\0' <"$work/heard.raw" | wc -c) == 0 ]] || fail "something was heard with both switches off"
+echo "Recorded: music at $music dB, a find, and silence with both switched off"
