@@ -18,6 +18,7 @@ void Cutout::Describe(Fields& fields)
     Graphic::Describe(fields);
     fields.Optional("radius", _radius);
     fields.Optional("softness", _softness);
+    fields.Optional("gap", _gap);
 }
 
 void Cutout::Draw(DrawList& list, const WidgetState& state)
@@ -48,10 +49,16 @@ void Cutout::Draw(DrawList& list, const WidgetState& state)
 
 bool Cutout::Catches(Vec2 point) const
 {
+    if (_gap && _gap->IsActiveAndEnabled() && _gap->BoundsIn(GetNode()).Contains(point)) {
+        return false;
+    }
     return BlocksPointer() && Distance(point, Core().ClosestPoint(point)) > Radius();
 }
 
-Rect Cutout::Core() const { return GetRectTransform().LocalRect().Expanded(-Radius()); }
+Rect Cutout::Core() const
+{
+    return GetRectTransform().LocalRect().Expanded(-Radius());
+}
 
 float Cutout::Radius() const
 {

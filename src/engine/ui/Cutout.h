@@ -20,6 +20,8 @@ private:
     /// With none, as round as the rectangle allows.
     std::optional<float> _radius;
     float _softness = 16;
+    /// While it is active, pointers pass here too, though it is as dark as the rest.
+    Ref<RectTransform> _gap;
 };
 
 }  // namespace tuckaway

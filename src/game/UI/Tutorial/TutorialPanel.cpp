@@ -44,6 +44,7 @@ void TutorialPanel::Describe(Fields& fields)
     fields("_arrowHintTxt", _arrowHintTxt);
     fields("_mask", _mask);
     fields("_scaleMask", _scaleMask);
+    fields("_homeGap", _homeGap);
     fields("_hintBoosterPopup", _hintBoosterPopup);
     fields("_compassBoosterPopup", _compassBoosterPopup);
     fields("_magnetBoosterPopup", _magnetBoosterPopup);
@@ -66,6 +67,7 @@ void TutorialPanel::ShowFirstItemsIcons(Vec2 point)
 void TutorialPanel::ShowHintBooster(Vec2 point, BoosterType boosterType)
 {
     Darken(point, DEF_SCALE, Foot);
+    _homeGap->SetActive(true);
     PointAt(point + AboveBooster, Foot);
     _hintTable->SetActive(true);
     _hintTable->SetPosition({_screen.Width() / 2, _hintTable->Position().y});
@@ -129,6 +131,7 @@ void TutorialPanel::HideMarks()
 void TutorialPanel::Darken(Vec2 hole, Vec2 holeScale, float anchorHeight)
 {
     _mask->SetActive(true);
+    _homeGap->SetActive(false);
     Pin(*_mask, hole, anchorHeight);
     _scaleMask->SetLocalScale(holeScale);
 }

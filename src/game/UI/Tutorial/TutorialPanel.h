@@ -55,6 +55,8 @@ private:
     Ref<Text> _arrowHintTxt;
     Ref<Node> _mask;
     Ref<Node> _scaleMask;
+    /// Lets the player leave a level during a booster's lesson.
+    Ref<Node> _homeGap;
     Ref<TutorialHintBoosterPopup> _hintBoosterPopup;
     Ref<TutorialHintBoosterPopup> _compassBoosterPopup;
     Ref<TutorialHintBoosterPopup> _magnetBoosterPopup;
