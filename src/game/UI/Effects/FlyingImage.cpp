@@ -32,6 +32,7 @@ void FlyingImage::Fly(Ref<Camera> flyCamera, Ref<ICollectable> collectable, Vec2
                       float duration, bool showMark, bool jump, std::function<void()> onCompleteCallback)
 {
     Begin(startPosition, duration, showMark);
+    _burst->Play();
     const Vec2 itemScale = collectable->GetScale();
 
     const auto carry = [=, this] {
@@ -109,7 +110,6 @@ void FlyingImage::Begin(Vec2 position, float duration, bool showMark)
     _particleTrail->SetDuration(duration);
     _particleTrail->SetLifetime(duration);
     _particleTrail->Play();
-    _burst->Play();
     _sequence.Kill();
     _sequence = Sequence(*this);
 }
