@@ -92,6 +92,21 @@ TEST_F(ActionsPanelTest, TheSwitchesAreReportedAndSurviveARestart)
     EXPECT_FALSE(Actions().SettingPopupActive());
 }
 
+TEST_F(ActionsPanelTest, TheTermsOpenOverTheSettingsAndLeadBackToThem)
+{
+    StartInTown();
+    Press("Settings");
+    TakeEvents();
+
+    Press("Terms");
+    EXPECT_FALSE(Offers("Music"));
+    Press("Accept");
+
+    EXPECT_TRUE(Offers("Music"));
+    EXPECT_THAT(EventTexts(TakeEvents("pop_up")),
+                testing::Contains(R"(pop_up {"pop_up_id":"gdpr","show_reason":"settings"})"));
+}
+
 TEST_F(ActionsPanelTest, HintsArePaidForAllowingNotificationsAndThenItAsksNoMore)
 {
     StartInTown();

@@ -99,6 +99,37 @@ TEST_F(HudTest, TheTournamentButtonFliesTheRightFlagThroughEveryTournament)
     EXPECT_GE(std::ranges::count(flags, "Ends soon"), 2);
 }
 
+TEST_F(HudTest, EachFeatureButtonOpensItsPanelAndItsArrowThenStaysAway)
+{
+    Prepare([](ModelPlayer& player) {
+        player.ReachLevel(7);
+        player.playsSideFeatures = false;
+        player.ReachLevel(9);
+        player.SkipLessons();
+        player.Get<PlayerInfo>().SetPushNotoficatorPopupShown();
+        TutorialSaveData lessons = player.Get<Tutorial>().GetSaveData();
+        lessons.DiaryShowed = lessons.DailyShowed = lessons.QuestsShowed = false;
+        player.Get<Tutorial>().SetFromSave(lessons);
+    });
+    Start();
+    Game().Wait(2);
+    const std::string buttons[] = {"Diary", "Daily", "Drives", "Tournaments"};
+
+    for (const std::string& button : buttons) {
+        EXPECT_TRUE(IsShown(button + "/Arrow")) << button;
+        Press(button);
+        EXPECT_FALSE(Hud().IsActive()) << button;
+        View<GameUI>().ShowMainState();
+        Game().Wait(0.5);
+        EXPECT_FALSE(IsShown(button + "/Arrow")) << button;
+    }
+
+    Start();
+    for (const std::string& button : buttons) {
+        EXPECT_FALSE(IsShown(button + "/Arrow")) << button;
+    }
+}
+
 TEST_F(HudTest, EveryFlyingRewardLandsBeforeItsTaskEnds)
 {
     StartInTown();
