@@ -62,7 +62,7 @@ public:
         });
     }
 
-    /// Marks every lesson as seen, so that none comes up when the screens take over.
+    /// Marks every lesson and the notifications offer as seen, so that none comes up when the screens take over.
     void SkipLessons()
     {
         auto& tutorial = Get<Tutorial>();
@@ -78,6 +78,7 @@ public:
         tutorial.DiaryShowed();
         tutorial.DailyShowed();
         tutorial.QuestsShowed();
+        Get<PlayerInfo>().SetPushNotoficatorPopupShown();
     }
 
     void Away(double hours)

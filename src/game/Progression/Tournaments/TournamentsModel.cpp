@@ -66,6 +66,10 @@ void TournamentsModel::Init()
     if (!_initialized) {
         CheckActivationAndTime();
         _initialized = true;
+        // The start page can be up before the first countdown, and reads the time only once.
+        if (_data.Active) {
+            _lastTime = TimeLeft();
+        }
     }
 }
 
@@ -155,20 +159,26 @@ void TournamentsModel::Finish(DateTime now)
     _needAddPush = true;
 }
 
-void TournamentsModel::UpdateCountdown()
+TimeSpan TournamentsModel::TimeLeft() const
 {
     const DateTime now = _timeService.UtcNow();
     if (_data.Active) {
-        _lastTime = _data.StartTime.AddHours(_config.LengthHours) - now;
-        TimeUpdated.Raise(_lastTime);
-    } else if (_data.TournamentsActivated) {
-        const DateTime nextStart = _data.EndTime == DateTime{} ? _data.ActivateTime.AddHours(_config.StartHours)
-                                                               : _data.EndTime.AddHours(_config.NexthHours);
-        _lastTime = nextStart - now;
-        TimeUpdated.Raise(_lastTime);
-        if (std::exchange(_needAddPush, false)) {
-            _notifications.Push(NotificationType::EventStart, static_cast<float>(_lastTime.TotalHours()), false);
-        }
+        return _data.StartTime.AddHours(_config.LengthHours) - now;
+    }
+    const DateTime nextStart = _data.EndTime == DateTime{} ? _data.ActivateTime.AddHours(_config.StartHours)
+                                                           : _data.EndTime.AddHours(_config.NexthHours);
+    return nextStart - now;
+}
+
+void TournamentsModel::UpdateCountdown()
+{
+    if (!_data.Active && !_data.TournamentsActivated) {
+        return;
+    }
+    _lastTime = TimeLeft();
+    TimeUpdated.Raise(_lastTime);
+    if (!_data.Active && std::exchange(_needAddPush, false)) {
+        _notifications.Push(NotificationType::EventStart, static_cast<float>(_lastTime.TotalHours()), false);
     }
 }
 

@@ -90,6 +90,7 @@ private:
     void Start(DateTime now);
     void Finish(DateTime now);
     bool RecountSteps();
+    TimeSpan TimeLeft() const;
     void UpdateCountdown();
     void OnNotificationsRecreated();
     void RaiseChange(bool important);

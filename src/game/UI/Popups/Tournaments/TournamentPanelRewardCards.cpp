@@ -78,7 +78,7 @@ void TournamentPanelRewardCards::ScrollToContent()
 void TournamentPanelRewardCards::SnapTo(const Node& target)
 {
     UiRoot::Current().RebuildLayouts();
-    // The cards' own positions, since the popup may be rolled up to nothing just now.
+    // In the content's own space, which the popup's opening does not scale.
     const float cardHeight = _cards.front()->GetNode().Get<RectTransform>().Height();
     _cardsTransform->SetAnchoredPosition(-target.LocalPosition() - Vec2{0, 2 * cardHeight});
     _scrollRect->SetVerticalNormalizedPosition(std::clamp(_scrollRect->VerticalNormalizedPosition(), 0.0f, 1.0f));
