@@ -1,5 +1,7 @@
 #include "drive/Commands.h"
 
+#include "drive/AutoPlayer.h"
+#include "drive/Monkey.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/data/Fields.h"
@@ -60,6 +62,8 @@ const std::map<std::string, void (*)(Call&), std::less<>> Commands = {
     {"drag", [](Call& call) { call.game.Drag(call.Point(0), call.Point(2)); }},
     {"wheel", [](Call& call) { call.game.Wheel(call.Number(0)); }},
     {"away", [](Call& call) { call.game.Away(call.Amount()); }},
+    {"play", [](Call& call) { AutoPlayer(call.game).PlayOrders(static_cast<int>(call.Amount())); }},
+    {"monkey", [](Call& call) { RunMonkey(call.game, static_cast<int>(call.Amount())); }},
     {"look", Look},
     {"shot", [](Call& call) { call.game.Shot(call.rest); }},
 };

@@ -144,12 +144,17 @@ bool GameDriver::TapIfThere(std::string_view button)
 
 bool GameDriver::TapTarget(std::string_view name)
 {
+    return TapTarget([name](const Spot& spot) { return name.empty() || spot.name == name; });
+}
+
+bool GameDriver::TapTarget(const std::function<bool(const Spot&)>& isWanted)
+{
     const Vec2 middle = ScreenBounds().Center();
     const auto effort = [&](const Spot& spot) {
         return std::pair(!ReachesScene(spot.point), Distance(spot.point, middle));
     };
     std::vector<Spot> spots = AllTargets();
-    std::erase_if(spots, [name](const Spot& spot) { return !name.empty() && spot.name != name; });
+    std::erase_if(spots, std::not_fn(isWanted));
     if (spots.empty()) {
         return false;
     }

@@ -48,6 +48,7 @@ public:
     bool TapIfThere(std::string_view button);
     /// Drags the view until the nearest target of that name (or of any) is within reach, and taps it.
     bool TapTarget(std::string_view name = {});
+    bool TapTarget(const std::function<bool(const Spot&)>& isWanted);
 
     StateMashineStateType State();
     /// In the town or a level, with the clouds open.
