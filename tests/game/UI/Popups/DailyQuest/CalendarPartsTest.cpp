@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiQueries.h"
+#include "game/UI/Popups/DailyQuest/DailyQuestPanelCalendar.h"
 #include "game/UI/Popups/DailyQuest/DailyQuestPanelCalendarNew.h"
 #include "game/UI/Popups/DailyQuest/DailyQuestPanelProgressLine.h"
 #include "support/WidgetTest.h"
@@ -65,6 +66,23 @@ TEST_F(CalendarPartsTest, EachMonthStartsUnderItsWeekdayAndReportsATapOnce)
         }
         EXPECT_EQ(tapped, (std::vector{1, days}));
     }
+}
+
+TEST_F(CalendarPartsTest, ThePlainRunOfDaysHasNoBlanksAndCountsDown)
+{
+    Show(R"(
+  - name: Run
+    DailyQuestPanelCalendar: {_dailyQuestPanelCalendarDay: Days/*, _closeBtn: Close, _timeNextDayTxt: Timer}
+    children:
+      - {name: Days, rect: stretch, RowLayout: {}, children: [{template: screens/daily-quest/day, copies: 3}]}
+      - {name: Close, template: ui/close-button, at: [0, 300]}
+      - {name: Timer, text: {}}
+)");
+    auto& run = Find<DailyQuestPanelCalendar>("Run");
+    run.Init(std::vector{Complete, Current, Future});
+    run.UpdateTimer(TimeSpan::FromSeconds(3723));
+    Step();
+    EXPECT_THAT(Texts(), testing::ElementsAre("2", "3", "01:02:03"));
 }
 
 TEST_F(CalendarPartsTest, TheBarFillsAtItsOwnPaceBetweenEachTwoMilestones)
