@@ -1,19 +1,11 @@
 #include "game/Infrastructure/ScenesLoader/ScenesLoader.h"
 
-#include "engine/core/Waits.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Helpers/Constants.h"
 #include "game/Infrastructure/PlayerInfo/PlayerInfo.h"
 #include "game/Infrastructure/ScenesLoader/ISceneController.h"
 
 namespace tuckaway {
-namespace {
-
-/// A new UI refuses screens for its first 0.3 s, as it does after a tap. The town loads faster than that, and would
-/// lose the popup that it greets the player with.
-constexpr float UiSettlingTime = 0.32f;
-
-}  // namespace
 
 ScenesLoader::ScenesLoader(SceneManager& scenes, PlayerInfo& playerInfo) : _scenes(scenes), _playerInfo(playerInfo) {}
 
@@ -22,7 +14,6 @@ Task<> ScenesLoader::Initialize()
     _loadingValue = 0.1f;
     _uiLoad = _scenes.LoadAsync(Constants::UIScene);
     co_await _uiLoad;
-    co_await DelayRealTime(UiSettlingTime);
     GameStarted.Raise();
 }
 

@@ -23,14 +23,13 @@ UIStateMashine::UIStateMashine(Views& views, GameUI& gameUI)
                                               &views.unlockNewContentPanel,
                                               &views.driveQuestsPanel,
                                               &views.driveQuestsRewardsPanel,
-                                              &views.buildingPanel},
-      _showTime(Clock::RealTime())
+                                              &views.buildingPanel}
 {}
 
 bool UIStateMashine::SetState(UIState state, bool direct)
 {
     if (!direct) {
-        if (Clock::RealTime() - _showTime < ShortestGap) {
+        if (_showTime && Clock::RealTime() - *_showTime < ShortestGap) {
             return false;
         }
         _showTime = Clock::RealTime();

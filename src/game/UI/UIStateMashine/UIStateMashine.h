@@ -46,7 +46,8 @@ private:
     GameUI& _gameUI;
     std::vector<IPopup*> _popups;
     UIState _mainState = UIState::LoadingPopup;
-    double _showTime;
+    /// None at first: the town loads quickly, and must not lose the popup that it greets the player with.
+    std::optional<double> _showTime;
 };
 
 }  // namespace tuckaway
