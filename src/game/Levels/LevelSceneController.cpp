@@ -133,6 +133,10 @@ void LevelSceneController::ListenToInput()
     _inputWrapper.ProcessedPointerUpInputReceived.Subscribe(this, &LevelSceneController::OnPointerUp);
     _inputWrapper.ProcessedPointerMoveInputReceived.Subscribe(this, &LevelSceneController::OnPointerMove);
     _inputWrapper.ProcessedPointerScaleInputReceived.Subscribe(this, &LevelSceneController::OnPointerScale);
+    _inputWrapper.PointerCancelled.Subscribe(this, [this] {
+        _touches = 0;
+        _inMove = _inScale = _wasHit = false;
+    });
 }
 
 void LevelSceneController::OnEnterGame()

@@ -46,6 +46,10 @@ void TownMapScene::OnCreated()
     _input.ProcessedPointerMoveInputReceived.Subscribe(this, [this](Vec2, Vec2) { _inMove = true; });
     // A turn of the wheel is followed by no release that could end it.
     _input.ProcessedPointerScaleInputReceived.Subscribe(this, [this](float) { _inScale |= _touches > 0; });
+    _input.PointerCancelled.Subscribe(this, [this] {
+        _touches = 0;
+        _inMove = _inScale = false;
+    });
 }
 
 void TownMapScene::OnDestroyed()
@@ -59,6 +63,8 @@ Task<> TownMapScene::SetUp()
     // The bounds come first, or the remembered position would be kept within those of the level just left.
     _cameraController.SetBounds(_cameraLimits->GetBounds(), false);
     _cameraController.SetToTownMap(_cameraLimits->GetEntrancePosition());
+    // Only now has the view its size: a corner that was left zoomed in would show what lies beyond the map.
+    _cameraController.SetCurrentCameraPosition(_cameraController.GetCurrentCameraPosition());
     _soundManager.PlayBackgroundMusic(BackgroundSoundId::MusicMainMenu, true);
     _soundManager.PlayAmbientMusic(AmbientSoundId::AmbientMainMenu, true);
 

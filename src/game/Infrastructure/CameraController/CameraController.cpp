@@ -114,11 +114,7 @@ void CameraController::SetToFloor()
 
 void CameraController::SetToTownMap(Vec2 position)
 {
-    ApplyPreset(position, _cameraConfig.TownCameraZoom(), false);
-    if (_townPositionIsSet) {
-        // Only now does the view have the size that has to fit in the bounds.
-        JumpTo(CheckBounds(_townPosition));
-    }
+    ApplyPreset(_townPositionIsSet ? CheckBounds(_townPosition) : position, _cameraConfig.TownCameraZoom(), false);
     _minZoom = _cameraConfig.TownCameraMinZoom();
     _maxZoom = _cameraConfig.TownCameraMaxZoom();
 }

@@ -15,6 +15,8 @@ public:
 
     Event<Vec2> PointerDownInputReceived;
     Event<Vec2> PointerUpInputReceived;
+    /// In place of the release, for a press that was taken away.
+    Event<> PointerCancelled;
     /// The position and the delta.
     Event<Vec2, Vec2> InputMoveReceived;
     /// Positive to zoom in.

@@ -9,7 +9,9 @@ void UiCanvasUserInput::RaisePointerDown(const PointerEvent& event) const
 
 void UiCanvasUserInput::RaisePointerUp(const PointerEvent& event) const
 {
-    if (!event.cancelled) {
+    if (event.cancelled) {
+        PointerCancelled.Raise();
+    } else {
         PointerUpInputReceived.Raise(event.position);
     }
 }

@@ -13,7 +13,7 @@ public:
 
 protected:
     void RaisePointerDown(const PointerEvent& event) const;
-    /// A press that was taken away, as by the loss of focus, must not end as a tap and raises nothing.
+    /// A press that was taken away, as by the loss of focus, must not end as a tap.
     void RaisePointerUp(const PointerEvent& event) const;
     void RaiseMove(const PointerEvent& event) const;
     void RaiseScale(float delta) const;

@@ -8,6 +8,7 @@ UserInputWrapper::UserInputWrapper(IUserInput& input) : _input(input)
 {
     ForwardWithCamera(input.PointerUpInputReceived, ProcessedPointerUpInputReceived);
     ForwardWithCamera(input.PointerDownInputReceived, ProcessedPointerDownInputReceived);
+    input.PointerCancelled.Forward(this, PointerCancelled);
     input.InputMoveReceived.Forward(this, ProcessedPointerMoveInputReceived);
     input.InputScaleReceived.Forward(this, ProcessedPointerScaleInputReceived);
 }
@@ -28,6 +29,7 @@ void UserInputWrapper::Dispose()
     if (_input) {
         _input->PointerUpInputReceived.Unsubscribe(this);
         _input->PointerDownInputReceived.Unsubscribe(this);
+        _input->PointerCancelled.Unsubscribe(this);
         _input->InputMoveReceived.Unsubscribe(this);
         _input->InputScaleReceived.Unsubscribe(this);
     }

@@ -24,6 +24,8 @@ public:
 
     Event<Vec2> ProcessedPointerDownInputReceived;
     Event<Vec2> ProcessedPointerUpInputReceived;
+    /// Whoever counts presses has to forget them: no release will come.
+    Event<> PointerCancelled;
     /// The position and the delta.
     Event<Vec2, Vec2> ProcessedPointerMoveInputReceived;
     Event<float> ProcessedPointerScaleInputReceived;

@@ -21,6 +21,7 @@ void TrafficLine::Describe(Fields& fields)
     fields.Optional("_speed", _speed);
     fields.Optional("_sortingOrder", _sortingOrder);
     fields("_transportSprites", _transportSprites);
+    fields.Optional("_startsBusy", _startsBusy);
     _pause.Describe(fields);
     if (_transportSprites.empty()) {
         fields.Fail("_transportSprites", "needs at least one look");
@@ -50,6 +51,9 @@ void TrafficLine::Update()
     if (!_initialized) {
         return;
     }
+    if (std::exchange(_startsBusy, false)) {
+        FillLane();
+    }
     if (_pause.Tick()) {
         InitDelay();
         NeedSpawnTrasport.Raise(this);
@@ -67,6 +71,15 @@ void TrafficLine::Update()
     for (Transport* transport : leaving) {
         std::erase(_transports, transport);
         NeedDespawnTransport.Raise(transport);
+    }
+}
+
+void TrafficLine::FillLane()
+{
+    const float gap = _speed * _pause.Shortest();
+    for (float position = 0; gap > 0 && position < 1; position += gap * Random::Range(1.f, 2.f)) {
+        NeedSpawnTrasport.Raise(this);
+        _transports.back()->SetRelativePosition(position);
     }
 }
 

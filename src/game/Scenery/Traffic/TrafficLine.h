@@ -32,6 +32,7 @@ public:
 
 private:
     void Update() override;
+    void FillLane();
 
     bool _directionRight = false;
     Ref<Node> _rightPoint;
@@ -40,6 +41,8 @@ private:
     int _sortingOrder = 0;
     std::vector<TransportData> _transportSprites;
     RandomPause _pause;
+    /// It opens with vehicles all along it, for a scene that is often left before one could drive into view.
+    bool _startsBusy = false;
 
     bool _initialized = false;
     std::vector<Ref<Transport>> _transports;
