@@ -6,9 +6,15 @@
 
 namespace tuckaway {
 
-inline void PrintTo(Vec2 point, std::ostream* out) { *out << "(" << point.x << ", " << point.y << ")"; }
+inline void PrintTo(Vec2 point, std::ostream* out)
+{
+    *out << "(" << point.x << ", " << point.y << ")";
+}
 
-MATCHER_P2(IsAt, x, y, "") { return Distance(arg, Vec2{static_cast<float>(x), static_cast<float>(y)}) < 0.6f; }
+MATCHER_P2(IsAt, x, y, "")
+{
+    return Distance(arg, Vec2{static_cast<float>(x), static_cast<float>(y)}) < 0.6f;
+}
 
 /// A screen of 1080 by 1920, and a finger.
 class WidgetTest : public EngineTest {

@@ -15,9 +15,15 @@ const Canvas* OuterCanvas(const Canvas& canvas)
 
 }  // namespace
 
-void Canvas::Describe(Fields& fields) { fields.Optional("order", _order); }
+void Canvas::Describe(Fields& fields)
+{
+    fields.Optional("order", _order);
+}
 
-bool Canvas::IsLayer() const { return _order || !OuterCanvas(*this); }
+bool Canvas::IsLayer() const
+{
+    return _order || !OuterCanvas(*this);
+}
 
 bool Canvas::IsShown() const
 {

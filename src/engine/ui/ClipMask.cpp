@@ -4,7 +4,10 @@
 
 namespace tuckaway {
 
-void ClipMask::Modify(WidgetState& state) const { state.ClipTo(GetRectTransform().LocalRect()); }
+void ClipMask::Modify(WidgetState& state) const
+{
+    state.ClipTo(GetRectTransform().LocalRect());
+}
 
 TUCKAWAY_COMPONENT(ClipMask);
 

@@ -10,6 +10,9 @@ void Graphic::Describe(Fields& fields)
     fields.Optional("blocks", _blocks);
 }
 
-bool Graphic::Catches(Vec2 point) const { return _blocks && GetRectTransform().LocalRect().Contains(point); }
+bool Graphic::Catches(Vec2 point) const
+{
+    return _blocks && GetRectTransform().LocalRect().Contains(point);
+}
 
 }  // namespace tuckaway

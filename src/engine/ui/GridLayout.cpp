@@ -20,7 +20,8 @@ void GridLayout::Arrange()
     const std::vector<RectTransform*> items = Items();
     const int count = static_cast<int>(items.size());
     const Vec2 step = _cell + _spacing;
-    const int columns = _columns > 0 ? _columns : std::max(1, static_cast<int>((Inner().Width() + _spacing.x) / step.x));
+    const int columns =
+        _columns > 0 ? _columns : std::max(1, static_cast<int>((Inner().Width() + _spacing.x) / step.x));
     const int rows = (count + columns - 1) / columns;
     const Vec2 block = Max(step * Vec2{static_cast<float>(columns), static_cast<float>(rows)} - _spacing, {});
     if (_fit) {
@@ -33,8 +34,8 @@ void GridLayout::Arrange()
         const int emptyCells = _centerLastRow && row == rows - 1 ? rows * columns - count : 0;
         const float column = static_cast<float>(i % columns) + static_cast<float>(emptyCells) / 2;
         items[i]->SetSize(_cell);
-        Put(*items[i], {area.min.x + column * step.x + _cell.x / 2,
-                        area.max.y - static_cast<float>(row) * step.y - _cell.y / 2});
+        Put(*items[i],
+            {area.min.x + column * step.x + _cell.x / 2, area.max.y - static_cast<float>(row) * step.y - _cell.y / 2});
     }
 }
 

@@ -100,7 +100,10 @@ void Image::SetNativeSize()
     }
 }
 
-void Image::SetFillAmount(float amount) { _fillAmount = std::isnan(amount) ? 0 : Clamp01(amount); }
+void Image::SetFillAmount(float amount)
+{
+    _fillAmount = std::isnan(amount) ? 0 : Clamp01(amount);
+}
 
 Rect Image::PictureBox() const
 {
@@ -132,7 +135,8 @@ void Image::DrawShine(DrawList& list, const Matrix& toScreen, float alpha) const
     for (int strip = ShineStrips; strip > 0; --strip) {
         const float reach = ShineHalfWidth * static_cast<float>(strip) / ShineStrips;
         if (_sprite && !_sprite.IsSliced()) {
-            const auto band = Beside(Beside({{{0, 0}}, {{1, 0}}, {{1, 1}}, {{0, 1}}}, middle - reach, 1), middle + reach, -1);
+            const auto band =
+                Beside(Beside({{{0, 0}}, {{1, 0}}, {{1, 1}}, {{0, 1}}}, middle - reach, 1), middle + reach, -1);
             if (band.size() >= 3) {
                 list.AddCut(_sprite, toScreen, box, band, {light, true});
             }

@@ -91,9 +91,15 @@ void RectTransform::Describe(Fields& fields)
     }
 }
 
-Vec2 RectTransform::AnchoredPosition() const { return GetNode().LocalPosition() - _anchorPoint; }
+Vec2 RectTransform::AnchoredPosition() const
+{
+    return GetNode().LocalPosition() - _anchorPoint;
+}
 
-void RectTransform::SetAnchoredPosition(Vec2 position) { GetNode().SetLocalPosition(_anchorPoint + position); }
+void RectTransform::SetAnchoredPosition(Vec2 position)
+{
+    GetNode().SetLocalPosition(_anchorPoint + position);
+}
 
 void RectTransform::SetSize(Vec2 size)
 {
@@ -113,7 +119,10 @@ void RectTransform::SetAnchors(const Rect& anchors)
     Place();
 }
 
-Rect RectTransform::ScreenRect() const { return GetNode().LocalToWorld().Bounds(LocalRect()); }
+Rect RectTransform::ScreenRect() const
+{
+    return GetNode().LocalToWorld().Bounds(LocalRect());
+}
 
 Rect RectTransform::BoundsIn(const Node& other) const
 {

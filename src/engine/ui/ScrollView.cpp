@@ -29,7 +29,10 @@ void ScrollView::Describe(Fields& fields)
     fields.Optional("vertical", _vertical);
 }
 
-void ScrollView::Modify(WidgetState& state) const { state.ClipTo(GetRectTransform().LocalRect()); }
+void ScrollView::Modify(WidgetState& state) const
+{
+    state.ClipTo(GetRectTransform().LocalRect());
+}
 
 void ScrollView::SetContent(Ref<RectTransform> content)
 {
@@ -37,7 +40,10 @@ void ScrollView::SetContent(Ref<RectTransform> content)
     StopMovement();
 }
 
-Rect ScrollView::ContentBounds() const { return _content ? _content->BoundsIn(GetNode()) : Rect{}; }
+Rect ScrollView::ContentBounds() const
+{
+    return _content ? _content->BoundsIn(GetNode()) : Rect{};
+}
 
 Vec2 ScrollView::NormalizedPosition() const
 {
@@ -55,7 +61,10 @@ void ScrollView::SetNormalizedPosition(Vec2 position)
     StopMovement();
 }
 
-void ScrollView::OnPotentialDrag(const PointerEvent&) { StopMovement(); }
+void ScrollView::OnPotentialDrag(const PointerEvent&)
+{
+    StopMovement();
+}
 
 void ScrollView::OnBeginDrag(const PointerEvent& event)
 {
@@ -122,7 +131,10 @@ Vec2 ScrollView::OnItsAxes(Vec2 vector) const
     return {_horizontal && hidden.x > 0 ? vector.x : 0, _vertical && hidden.y > 0 ? vector.y : 0};
 }
 
-Vec2 ScrollView::HiddenSize() const { return Max(ContentBounds().Size() - GetRectTransform().Size(), {}); }
+Vec2 ScrollView::HiddenSize() const
+{
+    return Max(ContentBounds().Size() - GetRectTransform().Size(), {});
+}
 
 Vec2 ScrollView::WayBack() const
 {

@@ -21,7 +21,10 @@ constexpr float NaturalHeight = 1.25f;
 
 }  // namespace
 
-Text::Text() : _outlineColor(Ink), _widthLimit(Unlimited) { SetColor(Ink); }
+Text::Text() : _outlineColor(Ink), _widthLimit(Unlimited)
+{
+    SetColor(Ink);
+}
 
 void Text::Describe(Fields& fields)
 {
@@ -117,7 +120,10 @@ const ShapedText& Text::Shaped()
     return *_shaped;
 }
 
-bool Text::Overflows() { return !_text.empty() && !Shaped().FitsIn(GetRectTransform().Size()); }
+bool Text::Overflows()
+{
+    return !_text.empty() && !Shaped().FitsIn(GetRectTransform().Size());
+}
 
 float Text::UnbrokenWidth()
 {

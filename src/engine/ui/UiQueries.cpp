@@ -21,7 +21,10 @@ Rect ShownPart(const Widget& widget, WidgetState state)
     return state.clip;
 }
 
-bool HasArea(const Rect& box) { return box.Width() > 0 && box.Height() > 0; }
+bool HasArea(const Rect& box)
+{
+    return box.Width() > 0 && box.Height() > 0;
+}
 
 }  // namespace
 

@@ -110,7 +110,10 @@ void UiRoot::VisitShown(const Visitor& visit)
     }
 }
 
-Rect UiRoot::ScreenBounds() const { return _screen.Bounds(); }
+Rect UiRoot::ScreenBounds() const
+{
+    return _screen.Bounds();
+}
 
 std::vector<Canvas*> UiRoot::ShownLayers()
 {
@@ -118,7 +121,8 @@ std::vector<Canvas*> UiRoot::ShownLayers()
     std::vector<Canvas*> layers;
     for (const Ref<Canvas>& canvas : _canvases) {
         if (canvas->IsShown() && canvas->IsLayer()) {
-            layers.insert(std::ranges::upper_bound(layers, canvas->SortingOrder(), {}, &Canvas::SortingOrder), canvas.Get());
+            layers.insert(std::ranges::upper_bound(layers, canvas->SortingOrder(), {}, &Canvas::SortingOrder),
+                          canvas.Get());
         }
     }
     return layers;

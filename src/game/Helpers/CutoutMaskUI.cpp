@@ -4,7 +4,10 @@
 
 namespace tuckaway {
 
-CutoutMaskUI::CutoutMaskUI() { SetColor(Color::FromRgb(0x2a1c2e).WithAlpha(0.7f)); }
+CutoutMaskUI::CutoutMaskUI()
+{
+    SetColor(Color::FromRgb(0x2a1c2e).WithAlpha(0.7f));
+}
 
 TUCKAWAY_COMPONENT(CutoutMaskUI);
 

@@ -4,9 +4,15 @@
 
 namespace tuckaway {
 
-void Flipper::Describe(Fields& fields) { fields.Optional("_flippedScale", _flippedScale); }
+void Flipper::Describe(Fields& fields)
+{
+    fields.Optional("_flippedScale", _flippedScale);
+}
 
-void Flipper::Flip() { GetNode().SetLocalScale(GetNode().Position().x < 0 ? _flippedScale : Vec2{1, 1}); }
+void Flipper::Flip()
+{
+    GetNode().SetLocalScale(GetNode().Position().x < 0 ? _flippedScale : Vec2{1, 1});
+}
 
 TUCKAWAY_COMPONENT(Flipper);
 

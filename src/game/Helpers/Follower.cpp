@@ -4,7 +4,10 @@
 
 namespace tuckaway {
 
-void Follower::Describe(Fields& fields) { fields.Optional("_target", _target); }
+void Follower::Describe(Fields& fields)
+{
+    fields.Optional("_target", _target);
+}
 
 void Follower::Follow()
 {

@@ -13,8 +13,8 @@ namespace tuckaway {
 
 namespace {
 
-constexpr std::array<std::string_view, 17> Languages = {"en", "ru", "de", "fr", "es-US", "pt-BR", "zh-CN", "zh-TW", "ja",
-                                                        "ko", "vi", "tr", "th", "id",    "hi",    "ar",    "it"};
+constexpr std::array<std::string_view, 17> Languages = {
+    "en", "ru", "de", "fr", "es-US", "pt-BR", "zh-CN", "zh-TW", "ja", "ko", "vi", "tr", "th", "id", "hi", "ar", "it"};
 
 std::string Directed(std::string_view content, bool reverse)
 {
@@ -92,7 +92,10 @@ void LocalizationHelper::AddTextComponent(Ref<Text> text, std::string term, bool
     }
 }
 
-void LocalizationHelper::Dispose() { Localization::Current().LanguageChanged.Unsubscribe(this); }
+void LocalizationHelper::Dispose()
+{
+    Localization::Current().LanguageChanged.Unsubscribe(this);
+}
 
 void LocalizationHelper::OnLocalize()
 {

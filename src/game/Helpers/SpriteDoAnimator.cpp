@@ -22,9 +22,15 @@ void SpriteDoAnimator::FadeOut(float duration, float delay, float endValue)
     TweenFade(*_sprite, endValue, duration).SetDelay(delay).SetEase(Ease::InSine);
 }
 
-void SpriteDoAnimator::Reset() { _sprite->SetAlpha(1); }
+void SpriteDoAnimator::Reset()
+{
+    _sprite->SetAlpha(1);
+}
 
-void SpriteDoAnimator::OnCreated() { _sprite = GetNode().Get<SpriteRenderer>(); }
+void SpriteDoAnimator::OnCreated()
+{
+    _sprite = GetNode().Get<SpriteRenderer>();
+}
 
 TUCKAWAY_COMPONENT(SpriteDoAnimator);
 

@@ -8,7 +8,10 @@
 
 namespace tuckaway {
 
-float SpriteDoAnimatorManager::GetRandomValue(float max) { return max > 0 ? Random::Range(0.0f, max) : 0; }
+float SpriteDoAnimatorManager::GetRandomValue(float max)
+{
+    return max > 0 ? Random::Range(0.0f, max) : 0;
+}
 
 void SpriteDoAnimatorManager::Describe(Fields& fields)
 {

@@ -4,7 +4,10 @@
 
 namespace tuckaway::Utils {
 
-Vec2 ScreenToWorldPosition(const Camera& camera, Vec2 screenPoint) { return camera.ScreenToWorldPoint(screenPoint); }
+Vec2 ScreenToWorldPosition(const Camera& camera, Vec2 screenPoint)
+{
+    return camera.ScreenToWorldPoint(screenPoint);
+}
 
 Color GetRandomBrightColor()
 {

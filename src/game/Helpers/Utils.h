@@ -29,7 +29,10 @@ void SetLayer(Node& node, Layer layer, bool includeChildren)
     }
 }
 
-constexpr Vec2 FlipX(Vec2 point) { return {-point.x, point.y}; }
+constexpr Vec2 FlipX(Vec2 point)
+{
+    return {-point.x, point.y};
+}
 
 Vec2 ScreenToWorldPosition(const Camera& camera, Vec2 screenPoint);
 

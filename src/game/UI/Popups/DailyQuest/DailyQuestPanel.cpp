@@ -13,8 +13,10 @@
 
 namespace tuckaway {
 
-DailyQuestPanel::DailyQuestPanel(IPopupAnimatable& popupAnimatable, DailyQuestModel& dailyQuestModel, DailyQuestConfig& dailyQuestsConfig, GameConfiguration& gameConfig, Tutorial& tutorial)
-    : PopupPanel(popupAnimatable), _dailyQuestModel(dailyQuestModel), _dailyQuestsConfig(dailyQuestsConfig), _gameConfig(gameConfig), _tutorial(tutorial)
+DailyQuestPanel::DailyQuestPanel(IPopupAnimatable& popupAnimatable, DailyQuestModel& dailyQuestModel,
+                                 DailyQuestConfig& dailyQuestsConfig, GameConfiguration& gameConfig, Tutorial& tutorial)
+    : PopupPanel(popupAnimatable), _dailyQuestModel(dailyQuestModel), _dailyQuestsConfig(dailyQuestsConfig),
+      _gameConfig(gameConfig), _tutorial(tutorial)
 {}
 
 void DailyQuestPanel::Describe(Fields& fields)

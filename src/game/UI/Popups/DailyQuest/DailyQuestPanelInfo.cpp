@@ -11,7 +11,8 @@
 
 namespace tuckaway {
 
-DailyQuestPanelInfo::DailyQuestPanelInfo(CollectableItemsConfig& collectableItemsConfig, DailyQuestModel& dailyQuestModel, LevelsConfig& levelsConfig)
+DailyQuestPanelInfo::DailyQuestPanelInfo(CollectableItemsConfig& collectableItemsConfig,
+                                         DailyQuestModel& dailyQuestModel, LevelsConfig& levelsConfig)
     : _collectableItemsConfig(collectableItemsConfig), _dailyQuestModel(dailyQuestModel), _levelsConfig(levelsConfig)
 {}
 

@@ -17,7 +17,8 @@ struct DailyTask;
 /// The task of the calendar's chosen day: what to find, where, how fast, and the button that plays or unlocks it.
 class DailyQuestPanelInfo final : public Component {
 public:
-    DailyQuestPanelInfo(CollectableItemsConfig& collectableItemsConfig, DailyQuestModel& dailyQuestModel, LevelsConfig& levelsConfig);
+    DailyQuestPanelInfo(CollectableItemsConfig& collectableItemsConfig, DailyQuestModel& dailyQuestModel,
+                        LevelsConfig& levelsConfig);
 
     void Describe(Fields& fields) override;
 

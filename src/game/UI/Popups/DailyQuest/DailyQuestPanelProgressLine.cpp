@@ -49,8 +49,10 @@ Task<> DailyQuestPanelProgressLine::FillOnceLaidOut(int activePoints, int curren
     int previousDay = 0;
     for (const auto& point : std::span(_points).first(activePoints)) {
         if (point->DayId() != 0 && point->DayId() >= currentDay) {
-            const float part = InverseLerp(static_cast<float>(previousDay), static_cast<float>(point->DayId()), static_cast<float>(currentDay));
-            _slider->SetValue(InverseLerp(start, _points[activePoints - 1]->GetX(), Lerp(previousX, point->GetX(), part)));
+            const float part = InverseLerp(static_cast<float>(previousDay), static_cast<float>(point->DayId()),
+                                           static_cast<float>(currentDay));
+            _slider->SetValue(
+                InverseLerp(start, _points[activePoints - 1]->GetX(), Lerp(previousX, point->GetX(), part)));
             break;
         }
         previousX = point->GetX();
