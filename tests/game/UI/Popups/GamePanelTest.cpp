@@ -196,7 +196,7 @@ TEST_F(GamePanelTest, ALessonLetsTapsThroughItsHoleAloneEvenAfterAResize)
     Game().GetEngine().Services().Get<Screen>().SetWindowSize(540, 1260);
     Game().Wait(0.1);
     EXPECT_TRUE(Game().FindButton("Hint"));
-    EXPECT_FALSE(Game().FindButton("Home"));
+    EXPECT_FALSE(Game().FindButton("Magnet"));
 
     lesson.HideDarkness();
     lesson.ShowFirstItemsIcons(Panel().GetTutorialPoint().Position());

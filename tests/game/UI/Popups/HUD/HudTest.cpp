@@ -107,6 +107,7 @@ TEST_F(HudTest, EachFeatureButtonOpensItsPanelAndItsArrowThenStaysAway)
         player.ReachLevel(9);
         player.SkipLessons();
         player.Get<PlayerInfo>().SetPushNotoficatorPopupShown();
+        player.Get<TournamentsModel>().SetFirstOpened();
         TutorialSaveData lessons = player.Get<Tutorial>().GetSaveData();
         lessons.DiaryShowed = lessons.DailyShowed = lessons.QuestsShowed = false;
         player.Get<Tutorial>().SetFromSave(lessons);
