@@ -107,12 +107,12 @@ TEST_F(HudTest, EachFeatureButtonOpensItsPanelAndItsArrowThenStaysAway)
         player.ReachLevel(9);
         player.SkipLessons();
         player.Get<PlayerInfo>().SetPushNotoficatorPopupShown();
-        player.Get<TournamentsModel>().SetFirstOpened();
         TutorialSaveData lessons = player.Get<Tutorial>().GetSaveData();
         lessons.DiaryShowed = lessons.DailyShowed = lessons.QuestsShowed = false;
         player.Get<Tutorial>().SetFromSave(lessons);
     });
     Start();
+    View<GameUI>().ShowMainState();  // The town greets the player with the new tournament.
     Game().Wait(2);
     const std::string buttons[] = {"Diary", "Daily", "Drives", "Tournaments"};
 
