@@ -26,6 +26,30 @@ protected:
         EnterOrder();
     }
 
+    /// Starts the game in town with every side feature bought and waiting.
+    void StartWithEveryFeature()
+    {
+        Prepare([](ModelPlayer& player) {
+            player.SkipLessons();
+            player.playsSideFeatures = false;
+            player.PlayUntil([&] {
+                return player.Get<QuestsModel>().Bought() && player.Get<DailyQuestModel>().Bought() &&
+                       player.Get<TournamentsModel>().IsActive() && player.Get<SpecialOrderModel>().Data().Active;
+            });
+        });
+        Start();
+        Player().AddEnergy(50, "test", {}, false);
+    }
+
+    /// The first drive that is waiting, at its location.
+    std::shared_ptr<CharacterQuestData> EnterDrive()
+    {
+        const auto quest = Get<QuestsModel>().GetActiveCharacterQuestDatas().at(0);
+        Get<QuestsModel>().StartLocationQuest(quest->CharacterId);
+        Enter(quest->LevelId, -1, LevelType::Quest);
+        return quest;
+    }
+
     void EnterOrder()
     {
         auto& orders = Get<OrdersModel>();

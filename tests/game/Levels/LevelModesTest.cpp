@@ -13,28 +13,7 @@ using testing::SizeIs;
 
 class LevelModesTest : public LevelTest {
 protected:
-    /// With every side feature bought and waiting.
-    void StartInTown()
-    {
-        Prepare([](ModelPlayer& player) {
-            player.SkipLessons();
-            player.playsSideFeatures = false;
-            player.PlayUntil([&] {
-                return player.Get<QuestsModel>().Bought() && player.Get<DailyQuestModel>().Bought() &&
-                       player.Get<TournamentsModel>().IsActive() && player.Get<SpecialOrderModel>().Data().Active;
-            });
-        });
-        Start();
-        Player().AddEnergy(50, "test", {}, false);
-    }
-
-    std::shared_ptr<CharacterQuestData> EnterDrive()
-    {
-        const auto quest = Get<QuestsModel>().GetActiveCharacterQuestDatas().at(0);
-        Get<QuestsModel>().StartLocationQuest(quest->CharacterId);
-        Enter(quest->LevelId, -1, LevelType::Quest);
-        return quest;
-    }
+    void StartInTown() { StartWithEveryFeature(); }
 };
 
 TEST_F(LevelModesTest, AStuckPlayerIsOfferedAPauseWhoseAdvertBringsAHint)
