@@ -26,6 +26,8 @@ if(MOLD)
 endif()
 
 if(TUCKAWAY_SANITIZERS)
-    add_compile_options(-fsanitize=${TUCKAWAY_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # With fuzzer-no-link, all code tells libFuzzer what it reached; only the fuzz targets link its driver.
+    add_compile_options(-fsanitize=${TUCKAWAY_SANITIZERS},fuzzer-no-link -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${TUCKAWAY_SANITIZERS})
 endif()

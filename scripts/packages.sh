@@ -10,7 +10,7 @@ PLAY_PACKAGES=(
 )
 CHECK_PACKAGES=(
     clang-format-19 libclang-rt-19-dev llvm-19 libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool sqlite3
+    xvfb xauth xdotool sqlite3 python3
 )
 
 # Where there is no apt: what stands for the packages, by the names that every system uses.

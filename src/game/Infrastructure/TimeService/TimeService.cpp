@@ -11,8 +11,14 @@ namespace tuckaway {
 
 namespace {
 
-/// The answer holds "yy-MM-dd HH:mm:ss" from its eighth character on.
-std::optional<DateTime> ParseDaytime(const std::string& answer)
+DateTime StartByDeviceClock()
+{
+    return Clock::DeviceUtcNow().AddSeconds(-Clock::RealTime());
+}
+
+}  // namespace
+
+std::optional<DateTime> TimeService::ParseAnswer(const std::string& answer)
 {
     constexpr std::size_t Start = 7;
     constexpr std::string_view Form = "00-00-00 00:00:00";
@@ -28,13 +34,6 @@ std::optional<DateTime> ParseDaytime(const std::string& answer)
     }
     return DateTime::Parse(fmt::format("20{}T{}Z", time.substr(0, 8), time.substr(9)));
 }
-
-DateTime StartByDeviceClock()
-{
-    return Clock::DeviceUtcNow().AddSeconds(-Clock::RealTime());
-}
-
-}  // namespace
 
 TimeService::TimeService(IDaytime& daytime, IDevice& device)
     : _daytime(daytime), _device(device), _utcStartTime(StartByDeviceClock())
@@ -54,7 +53,7 @@ Task<> TimeService::InitializeTime()
         Log::Warning("The daytime query failed: {}", error.what());
     }
 
-    const std::optional<DateTime> serverTime = ParseDaytime(answer.text);
+    const std::optional<DateTime> serverTime = ParseAnswer(answer.text);
     if (!serverTime) {
         _utcStartTime = StartByDeviceClock();
         Log::Error("ERROR TAKE SERVER TIME");

@@ -5,6 +5,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 
+#include <optional>
+#include <string>
+
 namespace tuckaway {
 
 class IDaytime;
@@ -27,6 +30,9 @@ public:
 
     /// Whether the device is online. When it is not, `NoConnection` is raised first, unless `justCheck` is set.
     bool CheckConnect(bool justCheck);
+
+    /// The server's time in an answer, which holds "yy-MM-dd HH:mm:ss" from its eighth character on.
+    static std::optional<DateTime> ParseAnswer(const std::string& answer);
 
     /// After each query that succeeded.
     Event<> OnInitialized;

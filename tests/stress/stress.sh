@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# Plays the game hard: through to the end, by monkey, killed at random moments, and fuzzed.
+#
+#     tests/stress/stress.sh short|long RELEASE_BUILD SANITIZE_BUILD
+#
+# `./check` runs the short form, `./check --long` the long one, which takes a few hours.
+set -euo pipefail
+form=$1 release=$(readlink -f "$2") sanitize=$(readlink -f "$3")
+here=$(dirname "$(readlink -f "$0")")
+content=$(readlink -f "$here/../../content")
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=dummy
+
+fail() { echo "FAILED: $*"; exit 1; }
+agrees() { python3 "$here/save_agrees.py" "$1/save.db" "$content" || fail "the save in $1 does not add up"; }
+
+# drive BUILD DATA SEED COMMAND...: one command a line; fails unless every answer is ok.
+drive() {
+    local build=$1 data=$2 seed=$3
+    shift 3
+    printf '%s\n' "$@" | "$build/tuckaway-drive" --data-dir "$data" --seed "$seed" >"$work/answers" 2>"$work/said" ||
+        fail "the driver ended with $? on $data: $(tail -n 3 "$work/answers" "$work/said")"
+    if grep -v '"ok":true' "$work/answers" >/dev/null; then fail "$(grep -v '"ok":true' "$work/answers" | head -n 1)"; fi
+}
+
+errors_in() { grep -c ' error: ' "$1/tuckaway.log" || true; }
+level_of() { sqlite3 "$1/save.db" "select value from preferences where key = 'UserData'" | grep -oP '"PlayerLevel": \K\d+'; }
+completed() { sqlite3 "$1/save.db" "select value from preferences where key = 'OrdersData'" |
+    grep -oP '"CompletedLevelsCount":\s*\K\d+'; }
+full_town() {
+    sqlite3 "$1/save.db" "select value from preferences where key = 'TownMapData'" | python3 -c '
+import csv, json, sys
+last = {}
+for row in csv.DictReader(open(sys.argv[1])):
+    last[row["Character"]] = max(last.get(row["Character"], 0), int(row["Part"]))
+names = ["Hero", "Policemen", "Doctor", "Spy", "Sportsmen", "OldWomen", "Kid", "Farmer", "Baker", "Mechanic",
+         "Builder", "Pirate", "Tourist", "Skier", "Cowboy", "Clown", "Teacher", "Mayor"]
+print(all(b["Stady"] == last[names[b["CharacterId"]]] for b in json.load(sys.stdin)["Datas"]))' "$content/tables/buildings.csv"
+}
+
+# play_through [STARTS]: by pointer input alone, starting again every few orders, to level 30 with every building full,
+# or for that many starts. The tables' last rows are looked past, which the game logs by design; nothing else may be.
+play_through() {
+    local starts=${1:-60} data=$work/through start=0
+    while ((start < starts)) && [[ ! -f $data/save.db || $(level_of "$data") -lt 30 || $(full_town "$data") != True ]]; do
+        drive "$release" "$data" "$((++start))" "play 8"
+        agrees "$data"
+    done
+    if (($# == 0)) && [[ $(level_of "$data") -lt 30 || $(full_town "$data") != True ]]; then
+        fail "after $start starts the game was at level $(level_of "$data")"
+    fi
+    local unexpected
+    unexpected=$(grep ' error: ' "$data/tuckaway.log" | grep -v 'ERROR TRY GET' || true)
+    [[ -z $unexpected ]] || fail "playing through logged: $(head -n 3 <<<"$unexpected")"
+    echo "Played $(completed "$data") orders over $start starts, to level $(level_of "$data"); every building full: $(full_town "$data")"
+}
+
+# monkey BUILD RUNS INPUTS: from a new game, from the middle and from late in the game.
+monkey() {
+    local build=$1 runs=$2 inputs=$3 run stage data
+    for ((run = 1; run <= runs; ++run)); do
+        stage=$work/stage-$((run % 3))
+        if [[ ! -d $stage ]]; then
+            mkdir -p "$stage"
+            drive "$release" "$stage" "$run" "play $(((run % 3) * 25))"
+        fi
+        data=$work/monkey
+        rm -rf "$data" && cp -r "$stage" "$data"
+        drive "$build" "$data" "$((run * 7919))" "monkey $inputs" "play 1"
+        agrees "$data"
+    done
+    echo "Monkey: $((runs * inputs)) inputs in $runs runs on $(basename "$build"), and each ended with an order played"
+}
+
+# kills COUNT: SIGKILL at a random moment of play; the save must load, add up, and hold all but the last order or so.
+kills() {
+    local count=$1 kill data=$work/killed logged saved
+    for ((kill = 1; kill <= count; ++kill)); do
+        ((kill % 25 == 1)) && rm -rf "$data"
+        printf 'play 200\n' | "$release/tuckaway-drive" --data-dir "$data" --seed "$kill" >/dev/null 2>&1 &
+        sleep "$(printf '0.%03d' $((RANDOM % 1000)))"
+        sleep $((RANDOM % 3))
+        kill -KILL $! 2>/dev/null || true
+        wait $! 2>/dev/null || true
+        [[ -f $data/save.db ]] || continue
+        agrees "$data"
+        logged=$(grep -oP 'COMPL \K\d+' "$data/tuckaway.log" | tail -n 1 || true)
+        saved=$(completed "$data" || echo 0)
+        ((${saved:-0} + 1 >= ${logged:-0})) || fail "kill $kill lost orders: $logged were done, $saved saved"
+        drive "$release" "$data" "$kill" "wait 1"
+    done
+    echo "Killed $count times: every save loaded and added up, and none lost more than the order in hand"
+}
+
+# seed TARGET: examples of what each fuzz target reads, from the shipped tables and a game in progress.
+seed() {
+    local corpus=$work/corpus-$1 index=0 name value
+    mkdir -p "$corpus"
+    case $1 in
+        DaytimeFuzz) printf '\n60735 25-03-01 12:00:00 00 0 0 512.3 UTC *\n' >"$corpus/answer" ;;
+        RemoteValuesFuzz)
+            printf '{"energy": 30, "coins": "120", "energy_restore": 1, "ab_group": "b"}' >"$corpus/values"
+            printf '{"rewarded_videos": "1.5", "max_items_on_field": 5}' >"$corpus/more"
+            ;;
+        TablesFuzz)
+            for name in "$content"/tables/*.csv; do
+                { printf "\\x$(printf %02x $index)" && cat "$name"; } >"$corpus/$(basename "$name")"
+                ((++index))
+            done
+            ;;
+        SaveBlocksFuzz)
+            [[ -d $work/seed-game ]] || drive "$release" "$work/seed-game" 1 "play 30"
+            for name in Ads SoundSettings SocialWallPost UserData SettingsData OrdersData TutorialData RoomsData \
+                DiaryData DailyQuestData AnalyticsData TournamentsData SpecialOrderData QuestsData TownMapData \
+                User_Name_Prefs; do
+                value=$(sqlite3 "$work/seed-game/save.db" "select value from preferences where key = '$name'")
+                [[ -z $value ]] || { printf "\\x$(printf %02x $index)" && printf '%s' "$value"; } >"$corpus/$name"
+                ((++index))
+            done
+            ;;
+    esac
+}
+
+# fuzz SECONDS: each target of the sanitizer build.
+fuzz() {
+    local seconds=$1 target name
+    for target in "$sanitize"/*Fuzz; do
+        name=$(basename "$target")
+        seed "$name"
+        "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+            "$work/corpus-$name" >"$work/$name.log" 2>&1 ||
+            { tail -n 40 "$work/$name.log"; fail "$name found a fault"; }
+        echo "$name: $(grep -oP 'stat::number_of_executed_units: *\K\d+' "$work/$name.log") runs in $seconds s, no fault"
+    done
+}
+
+case $form in
+    short)
+        play_through 3
+        monkey "$sanitize" 3 1500
+        kills 12
+        fuzz 15
+        ;;
+    long)
+        play_through
+        monkey "$release" 90 10000
+        monkey "$sanitize" 10 10000
+        kills 200
+        fuzz 600
+        ;;
+    *) fail "the form is short or long" ;;
+esac
