@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Plays the game hard: through to the end, by monkey, killed at random moments, and fuzzed.
 #
-#     tests/stress/stress.sh short|long RELEASE_BUILD SANITIZE_BUILD
+#     tests/stress/stress.sh short|long RELEASE_BUILD SANITIZE_BUILD [PART...]
 #
-# `./check` runs the short form, `./check --long` the long one, which takes a few hours.
+# `./check` runs the short form, `./check --long` the long one, which takes a few hours. The parts are play, monkey,
+# kills and fuzz, by default all of them; each can run beside the others.
 set -euo pipefail
 form=$1 release=$(readlink -f "$2") sanitize=$(readlink -f "$3")
+shift 3
+parts=("${@:-play monkey kills fuzz}")
+parts=(${parts[*]})
 here=$(dirname "$(readlink -f "$0")")
 content=$(readlink -f "$here/../../content")
 work=$(mktemp -d)
@@ -135,19 +139,26 @@ fuzz() {
     done
 }
 
+# part NAME COMMAND...: runs the command when that part was asked for.
+part() {
+    local name=$1
+    shift
+    if [[ " ${parts[*]} " == *" $name "* ]]; then "$@"; fi
+}
+
 case $form in
     short)
-        play_through 3
-        monkey "$sanitize" 3 1500
-        kills 12
-        fuzz 15
+        part play play_through 3
+        part monkey monkey "$sanitize" 3 1500
+        part kills kills 12
+        part fuzz fuzz 15
         ;;
     long)
-        play_through
-        monkey "$release" 90 10000
-        monkey "$sanitize" 10 10000
-        kills 200
-        fuzz 600
+        part play play_through
+        part monkey monkey "$release" 90 10000
+        part monkey monkey "$sanitize" 10 10000
+        part kills kills 200
+        part fuzz fuzz 600
         ;;
     *) fail "the form is short or long" ;;
 esac
