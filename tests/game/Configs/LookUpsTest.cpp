@@ -136,7 +136,8 @@ TEST(CharactersConfig, ItemsCountFromOneAndMissesAreLogged)
     Log::Capture log;
     EXPECT_EQ(characters.GetCharacterItemIcon(Farmer, 1).Name(), "items/farmer/watering-can");
     EXPECT_EQ(characters.GetCharacterItemIcon(Farmer, 6).Name(), "items/farmer/milk-can");
-    EXPECT_EQ(characters.GetCharacterItemsCount(Mayor), 0);
+    // The pause view of his special order shows its one line.
+    EXPECT_EQ(characters.GetCharacterItemIcon(Mayor, 1).Name(), "kinds/garbage/crushed-can");
     EXPECT_FALSE(characters.GetCharacterItemIcon(Farmer, 0));
     EXPECT_FALSE(characters.GetCharacterItemIcon(Farmer, 7));
     EXPECT_THAT(log.errors, ElementsAre("CANT FIND ITEM WITH ID 0 CHARACTER FOR Farmer",
