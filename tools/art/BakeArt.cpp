@@ -65,8 +65,8 @@ std::optional<Rect> InkOf(const Surface& surface)
     const int width = cairo_image_surface_get_width(surface.get());
     std::optional<Rect> ink;
     for (int y = 0; y < cairo_image_surface_get_height(surface.get()); ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface.get()));
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            data + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface.get()));
         int left = 0;
         int right = width;
         while (left < right && row[left] == 0) {

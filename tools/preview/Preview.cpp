@@ -133,7 +133,7 @@ void Preview(const Options& options)
 }  // namespace tuckaway
 
 int main(int argc, char** argv)
-{
+try {
     tuckaway::Options options;
     CLI::App app("Draws a scene or a template to a PNG. Components that need the running game are left out.");
     app.option_defaults()->always_capture_default();
@@ -147,11 +147,9 @@ int main(int argc, char** argv)
     app.add_option("--show", options.show, "Nodes to activate, and their canvases")->delimiter(',');
     app.add_option("--without", options.without, "More components to leave out")->delimiter(',');
     CLI11_PARSE(app, argc, argv);
-    try {
-        tuckaway::Preview(options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    tuckaway::Preview(options);
     return tuckaway::Log::ErrorCount() > 0 ? 1 : 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
 }

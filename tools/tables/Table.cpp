@@ -91,12 +91,13 @@ void TableRow::Require(bool holds, std::string_view column, std::string_view pro
 
 int TableRow::ToInt(const std::string& column, std::string_view text, int least, int most) const
 {
-    const auto number = ParseNumber<int>(text);
-    Require(number.has_value(), column, fmt::format("\"{}\" is not a whole number", text));
-    Require(least != most || *number == least, column, fmt::format("must be {}", least));
-    Require(*number >= least, column, fmt::format("must be {} or more", least));
-    Require(*number <= most, column, fmt::format("must be {} or less", most));
-    return *number;
+    const auto parsed = ParseNumber<int>(text);
+    Require(parsed.has_value(), column, fmt::format("\"{}\" is not a whole number", text));
+    const int number = parsed.value_or(least);
+    Require(least != most || number == least, column, fmt::format("must be {}", least));
+    Require(number >= least, column, fmt::format("must be {} or more", least));
+    Require(number <= most, column, fmt::format("must be {} or less", most));
+    return number;
 }
 
 std::vector<TableRow> ReadTable(const std::filesystem::path& file, const std::vector<std::string>& columns)

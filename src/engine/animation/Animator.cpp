@@ -133,7 +133,7 @@ void Animator::Update()
 void Animator::Restart()
 {
     _parameters.assign(_animation->parameters.size(), 0);
-    _playing = {*_startState};
+    _playing = {_startState.value()};
     _leaving.reset();
     _layerTime = 0;
     if (_randomStart) {

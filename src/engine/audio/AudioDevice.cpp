@@ -24,7 +24,7 @@ void SetChannelVolume(int channel, float volume)
 /// and an effect writes the sound into it.
 Mix_Chunk* Carrier()
 {
-    static std::array<Uint8, BufferFrames * OggStream::Channels * sizeof(std::int16_t)> silence{};
+    static std::array<Uint8, std::size_t{BufferFrames} * OggStream::Channels * sizeof(std::int16_t)> silence{};
     static Mix_Chunk chunk{0, silence.data(), silence.size(), MIX_MAX_VOLUME};
     return &chunk;
 }

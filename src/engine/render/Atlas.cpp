@@ -92,7 +92,8 @@ void Atlas::Clear()
     _full = false;
     _framesSinceClear = 0;
     _skyline = {{0, 0}};
-    const Bitmap white{WhiteSide, WhiteSide, std::vector(WhiteSide * WhiteSide, Pixel{255, 255, 255, 255})};
+    const Bitmap white{WhiteSide, WhiteSide,
+                       std::vector(std::size_t{WhiteSide} * WhiteSide, Pixel{255, 255, 255, 255})};
     Store(white, white.slot);
 }
 

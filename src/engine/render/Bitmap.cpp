@@ -48,14 +48,15 @@ void BleedColors(Bitmap& bitmap)
 Bitmap Bitmap::FromPremultiplied(const unsigned char* data, int width, int height, int stride, int margin)
 {
     Bitmap bitmap{width + 2 * margin, height + 2 * margin};
-    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width * bitmap.height));
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));
     for (int y = 0; y < height; ++y) {
-        Pixel* const row = bitmap.pixels.data() + (y + margin) * bitmap.width + margin;
+        Pixel* const row = bitmap.pixels.data() + static_cast<std::ptrdiff_t>(y + margin) * bitmap.width + margin;
         std::uint32_t previous = 0;
         Pixel converted;
         for (int x = 0; x < width; ++x) {
             std::uint32_t argb = 0;
-            std::memcpy(&argb, data + y * stride + x * 4, sizeof argb);
+            std::memcpy(&argb, data + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4,
+                        sizeof argb);
             // The art is flat, so most pixels repeat the one before.
             if (argb != previous) {
                 converted = argb >> 24 ? Unpremultiply(argb) : Pixel{};

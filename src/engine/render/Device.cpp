@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 // These exist only under the leak checker.
-extern "C" [[gnu::weak]] void __lsan_disable();
-extern "C" [[gnu::weak]] void __lsan_enable();
+extern "C" [[gnu::weak]] void __lsan_disable();  // NOLINT(bugprone-reserved-identifier): the checker's own names.
+extern "C" [[gnu::weak]] void __lsan_enable();   // NOLINT(bugprone-reserved-identifier)
 
 namespace tuckaway {
 namespace {
@@ -168,7 +168,7 @@ void Device::Draw(const DrawList& list, const Screen& screen, Color background)
 Bitmap Device::ReadPixels() const
 {
     Bitmap bitmap{static_cast<int>(Size().x), static_cast<int>(Size().y)};
-    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width * bitmap.height));
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));
     const DriverMayLeak mayLeak;
     if (SDL_RenderReadPixels(_renderer.get(), nullptr, PixelFormat, bitmap.pixels.data(), PitchOf(bitmap)) != 0) {
         throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));

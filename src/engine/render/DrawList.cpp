@@ -3,6 +3,7 @@
 #include "engine/render/Picture.h"
 
 #include <array>
+#include <cmath>
 
 namespace tuckaway {
 namespace {
@@ -11,7 +12,7 @@ using Vertex = DrawList::Vertex;
 
 std::uint8_t ToByte(float share)
 {
-    return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(share) * 255));
 }
 
 Pixel ToPixel(Color color)
@@ -32,7 +33,7 @@ Rect Grown(const Rect& box, Vec2 share)
 
 Vertex Between(const Vertex& from, const Vertex& to, float t)
 {
-    const auto mix = [t](float a, float b) { return static_cast<std::uint8_t>(Lerp(a, b, t) + 0.5f); };
+    const auto mix = [t](float a, float b) { return static_cast<std::uint8_t>(std::lround(Lerp(a, b, t))); };
     return {Lerp(from.position, to.position, t),
             {mix(from.color.r, to.color.r), mix(from.color.g, to.color.g), mix(from.color.b, to.color.b),
              mix(from.color.a, to.color.a)},

@@ -77,7 +77,7 @@ Bitmap SheetFile::ReadPixels(const Picture& picture, const Picture::Level& level
     Check(Take(stream.seekg(level.offset), packed.data(), packed.size()), picture.file);
 
     Bitmap bitmap{level.width, level.height};
-    bitmap.pixels.resize(static_cast<std::size_t>(level.width * level.height));
+    bitmap.pixels.resize(static_cast<std::size_t>(level.width) * static_cast<std::size_t>(level.height));
     const std::size_t size = bitmap.pixels.size() * sizeof(Pixel);
     Check(ZSTD_decompress(bitmap.pixels.data(), size, packed.data(), packed.size()) == size, picture.file);
     return bitmap;

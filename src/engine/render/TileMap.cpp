@@ -65,8 +65,9 @@ void TileMap::Draw(DrawList& list, const Matrix& worldToScreen) const
     for (int row = within(view.min.y, _rows); row < within(view.max.y + 1, _rows); ++row) {
         for (int column = within(view.min.x, _columns); column < within(view.max.x + 1, _columns); ++column) {
             const Vec2 corner{static_cast<float>(column), static_cast<float>(row)};
-            list.AddTile(_tiles[static_cast<std::size_t>(row * _columns + column)], gridToScreen,
-                         {corner, corner + Vec2{1, 1}}, {GetColor()});
+            list.AddTile(_tiles[(static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns)) +
+                                static_cast<std::size_t>(column)],
+                         gridToScreen, {corner, corner + Vec2{1, 1}}, {GetColor()});
         }
     }
 }

@@ -54,11 +54,11 @@ void PreferenceStore::Open()
     const bool mustHaveTable = fs::exists(_file) && fs::exists(_copyFile);
     _database.emplace(_file);
     if (!mustHaveTable) {
-        _database->Run(CreateTable);
+        Opened().Run(CreateTable);
     }
-    _values = ReadAll(*_database);
-    _database->Run("PRAGMA journal_mode=WAL");
-    _database->Run("PRAGMA synchronous=FULL");
+    _values = ReadAll(Opened());
+    Opened().Run("PRAGMA journal_mode=WAL");
+    Opened().Run("PRAGMA synchronous=FULL");
 }
 
 void PreferenceStore::ReplaceUnreadableStore()
@@ -93,28 +93,28 @@ std::optional<int> PreferenceStore::GetInt(const std::string& key) const
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value)
 {
-    _database->Run(Insert, {key, value});
+    Opened().Run(Insert, {key, value});
     _values[key] = value;
 }
 
 void PreferenceStore::DeleteKey(const std::string& key)
 {
-    _database->Run("DELETE FROM preferences WHERE key = ?", {key});
+    Opened().Run("DELETE FROM preferences WHERE key = ?", {key});
     _values.erase(key);
 }
 
 void PreferenceStore::Transaction(const std::function<void()>& writes)
 {
     Values before = _values;
-    _database->Run("BEGIN IMMEDIATE");
+    Opened().Run("BEGIN IMMEDIATE");
     try {
         writes();
-        _database->Run("COMMIT");
+        Opened().Run("COMMIT");
     } catch (...) {
         _values = std::move(before);
         // After some failures SQLite has rolled back by itself.
         if (_database->InTransaction()) {
-            _database->Run("ROLLBACK");
+            Opened().Run("ROLLBACK");
         }
         throw;
     }

@@ -48,6 +48,8 @@ private:
     Values ReadCopy() const;
     void WriteSnapshot(const std::filesystem::path& file);
     std::filesystem::path NextDamagedFile() const;
+    /// Open from the constructor on; only a replacement closes it for a moment.
+    Database& Opened() { return _database.value(); }
 
     std::filesystem::path _file;
     std::filesystem::path _copyFile;

@@ -40,7 +40,10 @@ int Polyline::LastPointAt(float distance) const
 int Polyline::NextPointAt(float distance) const
 {
     const int last = LastPointAt(distance);
-    return _distances[last * _samplesPerLeg] >= std::min(distance, Length()) ? last : last + 1;
+    return _distances[static_cast<std::size_t>(last) * static_cast<std::size_t>(_samplesPerLeg)] >=
+                   std::min(distance, Length())
+               ? last
+               : last + 1;
 }
 
 std::size_t Polyline::SampleAt(float distance) const

@@ -56,7 +56,7 @@ void TownMapBuildingA::IconOnOnButtonClicked()
 {
     Log::Info("CLICKED");
     if (_icon->CanClick()) {
-        OnIconClick.Raise(*_currentData, _nameId.key);
+        OnIconClick.Raise(_currentData.value(), _nameId.key);
     }
 }
 

@@ -51,7 +51,7 @@ Task<> TownMapFeatureBuilding::Init(BuildingFeatureData data, bool initial, bool
 void TownMapFeatureBuilding::IconOnOnButtonClicked()
 {
     if (_icon->CanClick()) {
-        OnIconClick.Raise(*_currentData, _nameId.key);
+        OnIconClick.Raise(_currentData.value(), _nameId.key);
     }
 }
 

@@ -11,7 +11,7 @@ namespace tuckaway {
 
 namespace {
 
-constexpr Network::Limits Limits{.time = std::chrono::seconds(3), .bytes = 1024 * 1024};
+constexpr Network::Limits Limits{.time = std::chrono::seconds(3), .bytes = std::size_t{1024} * 1024};
 
 RemoteValues::Texts Download(const std::string& url)
 {

@@ -138,6 +138,7 @@ void Apply(Target& target, const std::optional<std::string>& text, Parser parse,
     if (!value) {
         throw OptionsError(fmt::format("{}: expected {}", name, expected));
     }
+    // NOLINTNEXTLINE(bugprone-optional-value-conversion): some targets are optional themselves, most are not.
     target = *value;
 }
 

@@ -17,7 +17,7 @@ namespace {
 using Samples = std::vector<std::int16_t>;
 using Stretch = std::span<const std::int16_t>;
 
-constexpr std::size_t Second = OggStream::SampleRate * OggStream::Channels;
+constexpr std::size_t Second = std::size_t{OggStream::SampleRate} * OggStream::Channels;
 constexpr std::size_t Millisecond = Second / 1000;
 
 double Decibels(double ratio)
@@ -37,7 +37,7 @@ double Loudness(Stretch samples)
     for (const double sample : samples) {
         sum += sample * sample;
     }
-    return Decibels(std::sqrt(sum / samples.size()) / 32768);
+    return Decibels(std::sqrt(sum / static_cast<double>(samples.size())) / 32768);
 }
 
 /// The loudness of the quietest and of the loudest stretch of that length.
@@ -58,7 +58,7 @@ int Pitch(const Samples& samples)
         const double turn = 2 * std::numbers::pi * 440 * std::exp2(note / 12.0) / Second;
         std::complex<double> sum;
         for (std::size_t i = 0; i < Second / 2; i += OggStream::Channels) {
-            sum += std::polar(1.0, turn * i) * static_cast<double>(samples.at(i));
+            sum += std::polar(1.0, turn * static_cast<double>(i)) * static_cast<double>(samples.at(i));
         }
         strongest = std::max(strongest, {std::abs(sum), note});
     }
@@ -71,7 +71,9 @@ Samples ReadEffect(const std::string& clip)
     const auto file = BakedContent() / "sounds" / (clip + ".wav");
     const std::size_t bytes = std::filesystem::file_size(file) - HeaderSize;
     Samples samples(bytes / sizeof(std::int16_t));
-    std::ifstream(file, std::ios::binary).seekg(HeaderSize).read(reinterpret_cast<char*>(samples.data()), bytes);
+    std::ifstream(file, std::ios::binary)
+        .seekg(HeaderSize)
+        .read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(bytes));
     return samples;
 }
 

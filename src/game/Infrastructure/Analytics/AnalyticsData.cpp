@@ -15,7 +15,7 @@ void AnalyticsSaveData::Describe(Fields& fields)
 
 bool AnalyticsSaveData::IsUsable() const
 {
-    return PlaySeconds >= 0 && PlaySeconds <= LargestSavedCount &&
+    return PlaySeconds >= 0 && PlaySeconds <= static_cast<float>(LargestSavedCount) &&
            AreCounts({DailyCompleteCount, OrdersCompleteCount, LevelsStarted});
 }
 

@@ -149,7 +149,7 @@ void FindSequences::PlaySoundTapOnItem()
 {
     const DateTime now = _timeService.UtcNow();
     _soundManager.PlayTapSound((now - std::exchange(_tapClickTime, now)).TotalSeconds() > TapSoundPause);
-    if (_soundManager.Settings() && _soundManager.Settings()->VibroOn) {
+    if (const auto& settings = _soundManager.Settings(); settings && settings->VibroOn) {
         _soundManager.PlayVibro(HapticClipId::TickHaptic);
     }
 }

@@ -105,7 +105,7 @@ void PausePanel::OnInterstitialEnded(bool result)
 
 void PausePanel::ShowReward()
 {
-    _rewardTimer = _gameConfiguration.ShowBonusTimeSeconds();
+    _rewardTimer = static_cast<float>(_gameConfiguration.ShowBonusTimeSeconds());
     _getRewardBtn->SetInteractable(true);
     _pausePanel->SetActive(false);
     _rewardPanel->SetActive(true);

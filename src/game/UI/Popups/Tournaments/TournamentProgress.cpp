@@ -23,7 +23,7 @@ void TournamentProgress::Init(Sprite itemSprite, CurrencyDataType rewardType, in
 {
     const int collected = std::min(collectedCount, needCount);
     _itemImage->SetSprite(itemSprite);
-    _slider->SetValue(InverseLerp(0, needCount, collected));
+    _slider->SetValue(InverseLerp(0, static_cast<float>(needCount), static_cast<float>(collected)));
     _counter->SetText(FractionText(collected, needCount));
     _rewardIcon->PrepareIcon(rewardType);
 }

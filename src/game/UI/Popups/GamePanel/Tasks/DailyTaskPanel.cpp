@@ -36,7 +36,7 @@ void DailyTaskPanel::Init(const std::vector<ItemRequest>& requests, bool, int)
     // It may have been hidden with the bar, which then slid back in a level of another kind.
     _timer->SetActive(true);
     _needCollect = request.NeedCount;
-    _counterSlider->SetMaxValue(_needCollect);
+    _counterSlider->SetMaxValue(static_cast<float>(_needCollect));
     ShowFound(request.CollectCount);
     ShowLocation();
 }
@@ -44,7 +44,7 @@ void DailyTaskPanel::Init(const std::vector<ItemRequest>& requests, bool, int)
 void DailyTaskPanel::UpdateGamePanelTime(int time, int fullTime)
 {
     _timeTxt->SetText(MinutesAndSecondsText(time + 1));
-    _timeFillImage->SetFillAmount(InverseLerp(0, fullTime, time));
+    _timeFillImage->SetFillAmount(InverseLerp(0, static_cast<float>(fullTime), static_cast<float>(time)));
 }
 
 Task<> DailyTaskPanel::CountOnLanding(int found)
@@ -56,7 +56,7 @@ Task<> DailyTaskPanel::CountOnLanding(int found)
 void DailyTaskPanel::ShowFound(int found)
 {
     ShowCount(found, _needCollect);
-    _counterSlider->SetValue(found);
+    _counterSlider->SetValue(static_cast<float>(found));
 }
 
 TUCKAWAY_COMPONENT(DailyTaskPanel);

@@ -25,7 +25,7 @@ void DriveQuestsTaskPanel::Describe(Fields& fields)
 
 void DriveQuestsTaskPanel::Init(const std::vector<ItemRequest>&, bool, int)
 {
-    _counterSlider->SetMaxValue(_questsModel.CurrentQuestNeedCount());
+    _counterSlider->SetMaxValue(static_cast<float>(_questsModel.CurrentQuestNeedCount()));
     _charactersCard->SetCharacter(_questsModel.CurrentQuestCharacterId());
     _characterlevelTxt->SetText(LocalizationHelper::GetFormattedText(
         "UI/DriveQuestGamePanel_Level", std::to_string(_questsModel.CurrentQuestCharacterLevel())));
@@ -43,7 +43,7 @@ void DriveQuestsTaskPanel::ShowFound()
 {
     if (_questsModel.IsCurrentQuest()) {
         ShowCount(_questsModel.CurrentQuestCollectCount(), _questsModel.CurrentQuestNeedCount());
-        _counterSlider->SetValue(_questsModel.CurrentQuestCollectCount());
+        _counterSlider->SetValue(static_cast<float>(_questsModel.CurrentQuestCollectCount()));
     }
 }
 

@@ -87,7 +87,7 @@ void GameTaskPanel::ChangeTaskPanelState()
 
 void GameTaskPanel::CounterUpdated(const ItemRequest* item, int collectedCount)
 {
-    _currentTaskPanel->CounterUpdated(item, collectedCount);
+    _currentTaskPanel->CounterUpdated(item, static_cast<float>(collectedCount));
 }
 
 void GameTaskPanel::UpdateGamePanelTime(int time, int fullTime)

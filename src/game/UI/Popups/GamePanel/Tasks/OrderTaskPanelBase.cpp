@@ -50,7 +50,7 @@ void OrderTaskPanelBase::Init(const std::vector<ItemRequest>& requests, bool isT
 void OrderTaskPanelBase::ComboUpdate(float count, int nextCount)
 {
     _comboCounterTxt->SetText(fmt::format("x{}", static_cast<int>(std::ceil(count))));
-    _comboFillImage->SetFillAmount(InverseLerp(0, nextCount, count));
+    _comboFillImage->SetFillAmount(InverseLerp(0, static_cast<float>(nextCount), static_cast<float>(count)));
 }
 
 Vec2 OrderTaskPanelBase::GetComboCounterPosition() const

@@ -95,7 +95,7 @@ void TasksPanel::PrepareIcons(const std::vector<ItemRequest>& requests)
 void TasksPanel::FitRow(int iconsCount, bool isTournament)
 {
     const float step = _taskIcons.at(0)->GetNode().Get<RectTransform>().Width() + IconGap;
-    const auto widthOf = [step](int count) { return step * count + IconGap; };
+    const auto widthOf = [step](int count) { return step * static_cast<float>(count) + IconGap; };
     const float comboWidth = _gameConfig.ComboActivated() ? _comboBlock->Width() : 0;
     const float tournamentWidth = isTournament ? _tournamentBlock->Width() : 0;
     const float taken = std::abs(_comboBlock->AnchoredPosition().x) + comboWidth + tournamentWidth +
@@ -146,7 +146,7 @@ bool TasksPanel::IsFollowedByUnfinished(const TaskIcon& icon) const
 void TasksPanel::ShowTotal()
 {
     ShowCount(_collectCount, _needCollect);
-    _counterSlider->SetValue(InverseLerp(0, _needCollect, _collectCount));
+    _counterSlider->SetValue(InverseLerp(0, static_cast<float>(_needCollect), static_cast<float>(_collectCount)));
 }
 
 TaskIcon* TasksPanel::FindIcon(int itemId) const
