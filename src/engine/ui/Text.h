@@ -24,6 +24,8 @@ public:
     void OnResized() override;
 
     const std::string& GetText() const { return _text; }
+    /// Empty for a text that was set as it reads.
+    const std::string& Key() const { return _key.key; }
     void SetText(std::string text);
     void SetNumber(std::int64_t number) { SetText(std::to_string(number)); }
     void SetKey(std::string key);

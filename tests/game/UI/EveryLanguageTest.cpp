@@ -1,0 +1,228 @@
+#include "engine/Engine.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/UiQueries.h"
+#include "engine/ui/UiRoot.h"
+#include "game/Configs/ConfigsInstaller.h"
+#include "game/Core/UnlockPromoteData.h"
+#include "game/Infrastructure/Advertising/IAdsSystem.h"
+#include "game/Infrastructure/Advertising/RewardedAdRequest.h"
+#include "game/Infrastructure/Consent/UserConsentManager.h"
+#include "game/Infrastructure/InfrastructureInstaller.h"
+#include "game/Progression/TownMapModel/BuildingData.h"
+#include "game/UI/Views.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "support/LobbyTest.h"
+
+namespace tuckaway {
+namespace {
+
+std::vector<std::string> LanguagesWithTexts()
+{
+    return Localization(ContentFolder{BakedContent()}).Languages();
+}
+
+std::set<std::string> ShownTexts(UiRoot& ui)
+{
+    std::set<std::string> texts;
+    std::ranges::transform(FindVisibleTexts(ui), std::inserter(texts, texts.end()), &VisibleText::text);
+    return texts;
+}
+
+/// Every text on the screen must fit its box at a size that can still be read. A screen that failed to open would
+/// pass unseen, so it must have brought some text of its own.
+void ExpectTextsFit(UiRoot& ui, const std::set<std::string>& before, const std::string& language,
+                    const std::string& screen)
+{
+    const std::set<std::string> shown = ShownTexts(ui);
+    EXPECT_FALSE(std::ranges::includes(before, shown)) << language << ", " << screen << " did not open";
+    ui.VisitShown([&](Node& node, WidgetState state) {
+        auto* text = node.TryGet<Text>();
+        if (!text || !text->IsEnabled() || text->Alpha() <= 0 || text->GetText().empty()) {
+            return;
+        }
+        state.ClipTo(text->GetRectTransform().LocalRect());
+        if (state.clip.Width() <= 0 || state.clip.Height() <= 0) {
+            return;
+        }
+        const std::string name =
+            text->Key().empty() ? fmt::format("{} \"{}\"", node.Path(), text->GetText()) : text->Key();
+        const float scale = std::max(state.toScreen.xAxis.Length(), state.toScreen.yAxis.Length());
+        const float drawnSize = text->Shaped().FontSize() * scale;
+        EXPECT_FALSE(text->Overflows()) << language << ", " << screen << ": " << name << " runs out of its box";
+        EXPECT_GE(drawnSize, Text::SmallestSize - 0.01f)
+            << language << ", " << screen << ": " << name << " is drawn at " << drawnSize;
+        EXPECT_EQ(text->Shaped().MissingGlyphs(), 0) << language << ", " << screen << ": " << name;
+    });
+}
+
+/// The game's screens, each opened as the game would open it, once in every language.
+class EveryLanguageTest : public LevelTest {
+protected:
+    void Check(const std::string& screen, const std::function<void()>& open)
+    {
+        const std::set<std::string> before = open ? ShownTexts(Get<UiRoot>()) : std::set<std::string>{};
+        if (open) {
+            open();
+        }
+        Game().Wait(1.2);
+        ExpectTextsFit(Get<UiRoot>(), before, options.language, screen);
+        EXPECT_THAT(std::exchange(log.errors, {}), testing::IsEmpty()) << options.language << ", " << screen;
+        View<GameUI>().ShowMainState();
+        Game().Wait(0.6);
+    }
+};
+
+TEST_F(EveryLanguageTest, EveryScreenFitsItsTexts)
+{
+    Prepare([](ModelPlayer& player) {
+        player.ReachLevel(9);
+        player.SkipLessons();
+        player.Get<PlayerInfo>().SetPushNotoficatorPopupShown();
+    });
+    const std::vector<std::string> languages = LanguagesWithTexts();
+    ASSERT_THAT(languages, testing::Contains("en"));
+
+    for (const std::string& language : languages) {
+        options.language = language;
+        Start();
+        GameUI& gameUI = View<GameUI>();
+        ActionsPanel& actions = View<ActionsPanel>();
+        TutorialPanel& lessons = View<TutorialPanel>();
+        gameUI.ShowMainState();
+        Game().Wait(1);
+
+        Check("the town", {});
+        Check("the explainer of stars", [&] { Press("Xp"); });
+        Check("the orders", [&] { Press("Orders"); });
+        Check("the diary", [&] { Press("Diary"); });
+        Check("the daily tasks", [&] { Press("Daily"); });
+        Check("the drives", [&] { Press("Drives"); });
+        Check("the tournament", [&] { Press("Tournaments"); });
+        Check("the shop", [&] { gameUI.ShowShopPanel(ShopType::All); });
+        Check("the gems in the shop", [&] { gameUI.ShowShopPanel(ShopType::Gems); });
+        Check("the settings", [&] { Press("Settings"); });
+        Check("more energy", [&] { gameUI.ShowAddEnergyPanel(); });
+        Check("too few coins", [&] { gameUI.ShowOopsPopup(CurrencyType::Coins); });
+        Check("too few gems", [&] { gameUI.ShowOopsPopup(CurrencyType::Gems); });
+        Check("no connection", [&] { actions.ShowConnectionLostPopup(); });
+        Check("leaving", [&] { actions.ShowExitPopup(); });
+        Check("a purchase", [&] { actions.ShowPurchasePopup(12, {}, {}, false, [](bool) {}); });
+        Check("reminders", [&] { actions.TryShowPushNotificatorPopup(); });
+        Check("a building", [&] {
+            gameUI.ShowBuildingPopup(BuildingData{.CharacterId = CharacterId::Baker, .StadyId = 0},
+                                     "Custom/Building_Baker");
+        });
+        Check("a newcomer", [&] { gameUI.ShowPromoteUnlockPopup({.CharacterId = CharacterId::Mechanic}); });
+        Check("a new level", [&] { gameUI.ShowLevelUpPopup(); });
+        Check("an order's result", [&] { gameUI.ShowRewardsPanel(Get<OrdersModel>().FirstOrder()); });
+        constexpr int butterflies = static_cast<int>(CollectableItemType::Butterfly);
+        Check("a won daily task", [&] {
+            gameUI.ShowDailyQuestRewardsPanel(true, false, 3, {{CurrencyDataType::Gems, 25}}, butterflies, 0, "",
+                                              nullptr);
+        });
+        Check("a lost daily task",
+              [&] { gameUI.ShowDailyQuestRewardsPanel(false, false, 3, {}, butterflies, 0, "7/10", [] {}); });
+        Check("a new calendar", [&] {
+            gameUI.ShowDailyQuestRewardsPanel(true, true, 3, {{CurrencyDataType::Gems, 25}}, 0, 0, "", nullptr);
+        });
+        Check("an unfinished trip", [&] { gameUI.ShowDriveQuestsRewardsPanel(10, 7, CharacterId::Farmer); });
+        Check("a finished trip", [&] { gameUI.ShowDriveQuestsRewardsPanel(10, 10, CharacterId::Farmer); });
+        Check("the lesson on building", [&] { lessons.ShowTownBought({540, 900}, true, false); });
+        Check("the lesson on buying", [&] { lessons.ShowBuyTutorial({540, 900}); });
+
+        EnterOrder();
+        Check("a level", {});
+        Check("the pause", [&] { gameUI.ShowGamePanelPauseScreen(order->Requests(), order->CharacterId()); });
+        Check("the lesson on finding", [&] { lessons.ShowFirstItemTutorial({540, 900}); });
+        Check("the lesson on the bulb", [&] { lessons.ShowHintBooster({540, 300}, BoosterType::Hint); });
+        Check("the lesson on the door", [&] { lessons.ShowDoorTutorial({540, 900}); });
+        Check("a new bulb", [&] { lessons.ShowFirstHintBoosterPopup(); });
+        Check("a new compass", [&] { lessons.ShowFirstCompassBoosterPopup(); });
+        Check("a new magnet", [&] { lessons.ShowFirstMagnetBoosterPopup(); });
+        Quit();
+    }
+}
+
+/// The consent windows and the advert come before the game and over it, in their own screens.
+class EveryLanguageConsentTest : public testing::Test {
+protected:
+    void Launch(const std::string& language, const char* countryCode)
+    {
+        engine.reset();
+        data.emplace();
+        options.dataDir = data->Path();
+        options.countryCode = countryCode;
+        options.language = language;
+        Container& services = engine.emplace(time, EngineOptions{.content = BakedContent()}).Services();
+        InstallDesktopPlatform(services, options);
+        ConfigsInstaller::InstallBindings(services);
+        InstallInfrastructure(services);
+        engine->Scenes().Persistent().Instantiate({"platform/screens"});
+        Get<UiRoot>().GetLocalization().SetLanguage(language);
+        Run(1);
+    }
+
+    template <class T>
+    T& Get()
+    {
+        return engine->Services().Get<T>();
+    }
+
+    void Run(double seconds)
+    {
+        for (int frame = 0; frame < seconds * 10; ++frame) {
+            time.Advance(0.1);
+            engine->Step();
+        }
+    }
+
+    void Check(const std::string& screen, const std::function<void()>& open)
+    {
+        const std::set<std::string> before = ShownTexts(Get<UiRoot>());
+        open();
+        Run(1);
+        ExpectTextsFit(Get<UiRoot>(), before, options.language, screen);
+    }
+
+    void Tap(const std::string& name)
+    {
+        const std::vector<ReachableButton> buttons = FindReachableButtons(Get<UiRoot>());
+        const auto button = std::ranges::find(buttons, name, &ReachableButton::name);
+        ASSERT_NE(button, buttons.end()) << options.language << ": no button " << name;
+        Get<PointerRouter>().Press(0, button->point);
+        Get<PointerRouter>().Release(0, button->point);
+        Run(0.5);
+    }
+
+    VirtualTime time;
+    Log::Capture log;
+    Options options;
+    std::optional<TemporaryFolder> data;
+    std::optional<Engine> engine;
+};
+
+TEST_F(EveryLanguageConsentTest, EveryWindowFitsItsTexts)
+{
+    for (const std::string& language : LanguagesWithTexts()) {
+        Launch(language, "NO");
+        Check("the welcome", [&] { Get<UserConsentManager>().StartFlow([] {}); });
+        Check("the terms", [&] { Tap("Terms"); });
+        Tap("Close");
+        Check("the privacy page", [&] { Tap("Privacy"); });
+        Tap("Close");
+        Check("the privacy choices", [&] { Tap("Accept"); });
+        Tap("RefuseAll");
+
+        Launch(language, "US");
+        RewardedAdRequest request(Get<IAdsSystem>(), AdsType::Hint);
+        Run(1);
+        Check("the advert", [&] { request.Show([](bool) {}); });
+        Check("the end of the advert", [&] { Run(3); });
+        Tap("CloseAdvert");
+        engine.reset();
+    }
+}
+
+}  // namespace
+}  // namespace tuckaway
