@@ -10,6 +10,7 @@
 #include "game/Infrastructure/Consent/UserConsentManager.h"
 #include "game/Infrastructure/InfrastructureInstaller.h"
 #include "game/Progression/TownMapModel/BuildingData.h"
+#include "game/UI/Popups/Orders/DialogPanel.h"
 #include "game/UI/Views.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "support/LobbyTest.h"
@@ -89,6 +90,7 @@ TEST_F(EveryLanguageTest, EveryScreenFitsItsTexts)
         GameUI& gameUI = View<GameUI>();
         ActionsPanel& actions = View<ActionsPanel>();
         TutorialPanel& lessons = View<TutorialPanel>();
+        Check("the town's greeting", {});
         gameUI.ShowMainState();
         Game().Wait(1);
 
@@ -99,6 +101,10 @@ TEST_F(EveryLanguageTest, EveryScreenFitsItsTexts)
         Check("the daily tasks", [&] { Press("Daily"); });
         Check("the drives", [&] { Press("Drives"); });
         Check("the tournament", [&] { Press("Tournaments"); });
+        Check("the tournament's rules", [&] {
+            Press("Tournaments");
+            Press("Info");
+        });
         Check("the shop", [&] { gameUI.ShowShopPanel(ShopType::All); });
         Check("the gems in the shop", [&] { gameUI.ShowShopPanel(ShopType::Gems); });
         Check("the settings", [&] { Press("Settings"); });
@@ -130,16 +136,45 @@ TEST_F(EveryLanguageTest, EveryScreenFitsItsTexts)
         Check("a finished trip", [&] { gameUI.ShowDriveQuestsRewardsPanel(10, 10, CharacterId::Farmer); });
         Check("the lesson on building", [&] { lessons.ShowTownBought({540, 900}, true, false); });
         Check("the lesson on buying", [&] { lessons.ShowBuyTutorial({540, 900}); });
+        auto& dialog = gameUI.GetScene().Instantiate<DialogPanel>(Template{"screens/orders/dialog-panel"});
+        bool spoken = false;
+        Check("the mayor's welcome", [&] {
+            dialog.Show();
+            dialog.Init({.CharacterId = CharacterId::Mayor,
+                         .DialogIds = {"Custom/Dialog_Welcome_1", "Custom/Dialog_Welcome_2"}},
+                        [&] { spoken = true; });
+            Game().Wait(4);
+        });
+        Check("the mayor's second word", [&] {
+            Press("Continue");
+            Game().Wait(4);
+        });
+        Press("Continue");
+        ASSERT_TRUE(spoken);
+        dialog.Hide();
 
         EnterOrder();
         Check("a level", {});
+        GamePanel& panel = View<GamePanel>();
+        Check("a daily task", [&] {
+            panel.Init({{.NeedCount = 9, .ItemType = CollectableItemType::Frog}}, -1, LevelType::Daily, false, 0);
+        });
+        Check("the mayor's order", [&] { panel.Init(order->Requests(), -1, LevelType::SpecialOrder, false, 0); });
         Check("the pause", [&] { gameUI.ShowGamePanelPauseScreen(order->Requests(), order->CharacterId()); });
+        Press("Continue");
+        WatchAdvert();
         Check("the lesson on finding", [&] { lessons.ShowFirstItemTutorial({540, 900}); });
         Check("the lesson on the bulb", [&] { lessons.ShowHintBooster({540, 300}, BoosterType::Hint); });
         Check("the lesson on the door", [&] { lessons.ShowDoorTutorial({540, 900}); });
         Check("a new bulb", [&] { lessons.ShowFirstHintBoosterPopup(); });
         Check("a new compass", [&] { lessons.ShowFirstCompassBoosterPopup(); });
         Check("a new magnet", [&] { lessons.ShowFirstMagnetBoosterPopup(); });
+
+        GoHome();
+        const auto drive = Get<QuestsModel>().GetActiveCharacterQuestDatas().at(0);
+        Get<QuestsModel>().StartLocationQuest(drive->CharacterId);
+        Enter(drive->LevelId, -1, LevelType::Quest);
+        Check("a drive", {});
         Quit();
     }
 }
