@@ -3,6 +3,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/UiRoot.h"
+#include "game/Configs/BuildingsConfig.h"
 #include "game/Configs/ConfigsInstaller.h"
 #include "game/Core/UnlockPromoteData.h"
 #include "game/Infrastructure/Advertising/IAdsSystem.h"
@@ -115,10 +116,16 @@ TEST_F(EveryLanguageTest, EveryScreenFitsItsTexts)
         Check("leaving", [&] { actions.ShowExitPopup(); });
         Check("a purchase", [&] { actions.ShowPurchasePopup(12, {}, {}, false, [](bool) {}); });
         Check("reminders", [&] { actions.TryShowPushNotificatorPopup(); });
-        Check("a building", [&] {
-            gameUI.ShowBuildingPopup(BuildingData{.CharacterId = CharacterId::Baker, .StadyId = 0},
-                                     "Custom/Building_Baker");
-        });
+        const std::vector<BuildingPart>& parts = Get<BuildingsConfig>().GetConfig(CharacterId::Baker)->Parts;
+        const std::pair<const char*, BuildingData> buildings[] = {
+            {"a plot", {.CharacterId = CharacterId::Baker, .State = BuildingState::CanUpgrade, .Cost = 50}},
+            {"a building", {CharacterId::Baker, parts.front().Id, 0.4f, BuildingState::NeedMoney, 900}},
+            {"a building's last part", {CharacterId::Baker, parts.rbegin()[1].Id, 1, BuildingState::CanUpgrade, 900}},
+            {"a finished building", {CharacterId::Baker, parts.back().Id, 1, BuildingState::Full, 0}},
+        };
+        for (const auto& [screen, building] : buildings) {
+            Check(screen, [&] { gameUI.ShowBuildingPopup(building, "Custom/Building_Baker"); });
+        }
         Check("a newcomer", [&] { gameUI.ShowPromoteUnlockPopup({.CharacterId = CharacterId::Mechanic}); });
         Check("a new level", [&] { gameUI.ShowLevelUpPopup(); });
         Check("an order's result", [&] { gameUI.ShowRewardsPanel(Get<OrdersModel>().FirstOrder()); });
