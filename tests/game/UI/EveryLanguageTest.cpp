@@ -160,6 +160,15 @@ TEST_F(EveryLanguageTest, EveryScreenFitsItsTexts)
         ASSERT_TRUE(spoken);
         dialog.Hide();
 
+        // Each month's name on the calendar, and whatever the town has to say after a month away.
+        for (int month = 1; month <= 12; ++month) {
+            Game().Away(24 * 31);
+            Check(fmt::format("the town after {} months", month), {});
+            gameUI.ShowMainState();
+            Game().Wait(1);
+            Check(fmt::format("the daily tasks after {} months", month), [&] { Press("Daily"); });
+        }
+
         EnterOrder();
         Check("a level", {});
         GamePanel& panel = View<GamePanel>();
