@@ -99,6 +99,18 @@ TEST_F(EveryLanguageTest, EveryScreenFitsItsTexts)
         Check("the explainer of stars", [&] { Press("Xp"); });
         Check("the orders", [&] { Press("Orders"); });
         Check("the diary", [&] { Press("Diary"); });
+        Check("the end of the diary", [&] {
+            Press("Diary");
+            for (int page = 0; page < 4; ++page) {
+                Game().Drag({540, 300}, {540, 1500});
+            }
+        });
+        Check("the end of the orders", [&] {
+            Press("Orders");
+            for (int page = 0; page < 4; ++page) {
+                Game().Drag({540, 300}, {540, 1500});
+            }
+        });
         Check("the daily tasks", [&] { Press("Daily"); });
         Check("the drives", [&] { Press("Drives"); });
         Check("the tournament", [&] { Press("Tournaments"); });
@@ -110,6 +122,11 @@ TEST_F(EveryLanguageTest, EveryScreenFitsItsTexts)
         Check("the gems in the shop", [&] { gameUI.ShowShopPanel(ShopType::Gems); });
         Check("the settings", [&] { Press("Settings"); });
         Check("more energy", [&] { gameUI.ShowAddEnergyPanel(); });
+        Check("no energy", [&] {
+            SetEnergy(0);
+            gameUI.ShowAddEnergyPanel();
+        });
+        Player().AddEnergy(100, "test", {}, true);
         Check("too few coins", [&] { gameUI.ShowOopsPopup(CurrencyType::Coins); });
         Check("too few gems", [&] { gameUI.ShowOopsPopup(CurrencyType::Gems); });
         Check("no connection", [&] { actions.ShowConnectionLostPopup(); });
