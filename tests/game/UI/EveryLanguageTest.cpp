@@ -215,6 +215,12 @@ TEST_F(EveryLanguageTest, EveryScreenFitsItsTexts)
 /// The consent windows and the advert come before the game and over it, in their own screens.
 class EveryLanguageConsentTest : public testing::Test {
 protected:
+    void TearDown() override
+    {
+        engine.reset();
+        EXPECT_THAT(log.errors, testing::IsEmpty());
+    }
+
     void Launch(const std::string& language, const char* countryCode)
     {
         engine.reset();
