@@ -84,8 +84,15 @@ TEST_F(EveryLanguageTest, EveryScreenFitsItsTexts)
     });
     const std::vector<std::string> languages = LanguagesWithTexts();
     ASSERT_THAT(languages, testing::Contains("en"));
+    // Every language starts from the same save on the same day, so that each is shown the same screens.
+    const TemporaryFolder prepared;
+    std::filesystem::copy(data.Path(), prepared.Path(), std::filesystem::copy_options::recursive);
+    const DateTime day = time.UtcNow();
 
     for (const std::string& language : languages) {
+        std::filesystem::remove_all(data.Path());
+        std::filesystem::copy(prepared.Path(), data.Path(), std::filesystem::copy_options::recursive);
+        time.SetUtcNow(day);
         options.language = language;
         Start();
         GameUI& gameUI = View<GameUI>();
@@ -185,6 +192,7 @@ TEST_F(EveryLanguageTest, EveryScreenFitsItsTexts)
             Game().Wait(1);
             Check(fmt::format("the daily tasks after {} months", month), [&] { Press("Daily"); });
         }
+        Check("the orders after a year", [&] { Press("Orders"); });
 
         EnterOrder();
         Check("a level", {});
@@ -208,6 +216,10 @@ TEST_F(EveryLanguageTest, EveryScreenFitsItsTexts)
         Get<QuestsModel>().StartLocationQuest(drive->CharacterId);
         Enter(drive->LevelId, -1, LevelType::Quest);
         Check("a drive", {});
+        GoHome();
+        gameUI.ShowMainState();
+        Game().Wait(1);
+        Check("the drives after a trip", [&] { Press("Drives"); });
         Quit();
     }
 }
