@@ -62,7 +62,8 @@ void ExpectTextsFit(UiRoot& ui, const std::set<std::string>& before, const std::
         EXPECT_FALSE(text->Overflows()) << language << ", " << screen << ": " << name << " runs out of its box";
         EXPECT_GE(drawnSize, Text::SmallestSize - 0.01f)
             << language << ", " << screen << ": " << name << " is drawn at " << drawnSize;
-        EXPECT_EQ(text->Shaped().MissingGlyphs(), 0) << language << ", " << screen << ": " << name;
+        EXPECT_EQ(text->Shaped().MissingGlyphs(), 0)
+            << language << ", " << screen << ": " << name << " has characters that no font draws";
     });
 }
 
