@@ -50,7 +50,7 @@ void UpdateAndDrawList(benchmark::State& state)
         scene.Step();
         scene.engine.Compose(list);
     }
-    state.counters["triangles"] = static_cast<double>(list.Indices().size() / 3);
+    state.counters["triangles"] = static_cast<double>(list.Indices().size()) / 3;
 }
 BENCHMARK(UpdateAndDrawList)->Unit(benchmark::kMillisecond);
 

@@ -49,6 +49,7 @@ private:
     static void Parse();
 
     static inline std::string _parsedString;
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the name that the tables' format gives it.
     static inline std::map<std::string, PrimitiveDataDictionary> _CSVDictionaries;
 };
 

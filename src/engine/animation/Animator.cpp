@@ -132,8 +132,11 @@ void Animator::Update()
 
 void Animator::Restart()
 {
+    if (!_startState) {
+        return;  // Nothing to play.
+    }
     _parameters.assign(_animation->parameters.size(), 0);
-    _playing = {_startState.value()};
+    _playing = {*_startState};
     _leaving.reset();
     _layerTime = 0;
     if (_randomStart) {

@@ -55,8 +55,8 @@ Task<> TownMapBuildingA::Init(BuildingData data, bool initial, bool levelUp)
 void TownMapBuildingA::IconOnOnButtonClicked()
 {
     Log::Info("CLICKED");
-    if (_icon->CanClick()) {
-        OnIconClick.Raise(_currentData.value(), _nameId.key);
+    if (_icon->CanClick() && _currentData) {
+        OnIconClick.Raise(*_currentData, _nameId.key);
     }
 }
 

@@ -50,8 +50,8 @@ Task<> TownMapFeatureBuilding::Init(BuildingFeatureData data, bool initial, bool
 
 void TownMapFeatureBuilding::IconOnOnButtonClicked()
 {
-    if (_icon->CanClick()) {
-        OnIconClick.Raise(_currentData.value(), _nameId.key);
+    if (_icon->CanClick() && _currentData) {
+        OnIconClick.Raise(*_currentData, _nameId.key);
     }
 }
 

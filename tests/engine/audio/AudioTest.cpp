@@ -46,7 +46,7 @@ protected:
     /// Waits for a good many buffers more, and answers the levels so far, each stretch once.
     std::vector<int> Listen()
     {
-        const std::size_t enough = folder.Read("heard.raw").size() + 64 * 1024;
+        const std::size_t enough = folder.Read("heard.raw").size() + std::size_t{64} * 1024;
         std::string bytes;
         while ((bytes = folder.Read("heard.raw")).size() < enough) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -13,6 +13,7 @@ public:
 
     Task<int> Answer(float seconds)
     {
+        // NOLINTNEXTLINE(bugprone-unused-local-non-trivial-variable): the leak checker watches it across the wait.
         const std::string heldAcrossTheWait(100, 'x');
         co_await Delay(seconds);
         _trace.push_back("answered");

@@ -136,7 +136,7 @@ TEST_F(RemoteConfigTest, AFailedFetchStartsTheGameOnWhatWasActivatedBefore)
     launchFailing("not JSON");
     Serve(Ok("[22]"));
     launchFailing("not an object");
-    Serve(Ok(newer + std::string(1024 * 1024, ' ')));
+    Serve(Ok(newer + std::string(std::size_t{1024} * 1024, ' ')));
     launchFailing("too long");
     Serve("HTTP/1.0 302 Found\r\nLocation: file://" + data.Write("local.json", newer).string() + "\r\n\r\n");
     launchFailing("a redirect to a local file");

@@ -24,9 +24,8 @@ std::unique_ptr<BaseStep> CreateStep(Container& services, ConsentStepKind kind)
     case ConsentStepKind::CmpStep:
         return services.Create<CmpStep>();
     case ConsentStepKind::AttStep:
+    case ConsentStepKind::PrewarmedAttStep:  // The same step: the platform has no tracking question to ask first.
         return services.Create<AttStep>();
-    case ConsentStepKind::PrewarmedAttStep:
-        return services.Create<PrewarmedAttStep>();
     case ConsentStepKind::SettingsCmpStep:
         return services.Create<SettingsCmpStep>();
     }

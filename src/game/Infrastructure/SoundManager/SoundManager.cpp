@@ -82,7 +82,10 @@ void SoundManager::ToggleVibro()
 
 bool SoundManager::Toggle(bool SoundManagerSettings::* setting)
 {
-    bool& on = _settings.value().*setting;
+    if (!_settings) {
+        return false;  // Before the save is loaded there is nothing to switch.
+    }
+    bool& on = (*_settings).*setting;
     on = !on;
     return on;
 }

@@ -79,10 +79,13 @@ void SettingsPopup::OnCreated()
 
 void SettingsPopup::PrepareButtons()
 {
-    const SoundManagerSettings& settings = _soundManager.Settings().value();
-    _music.Prepare(settings.MusicOn);
-    _sound.Prepare(settings.SoundsOn);
-    _vibro.Prepare(settings.VibroOn);
+    const std::optional<SoundManagerSettings>& settings = _soundManager.Settings();
+    if (!settings) {
+        return;
+    }
+    _music.Prepare(settings->MusicOn);
+    _sound.Prepare(settings->SoundsOn);
+    _vibro.Prepare(settings->VibroOn);
 }
 
 void SettingsPopup::OnToggled(std::string_view setting, bool on)
