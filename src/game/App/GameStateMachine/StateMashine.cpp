@@ -72,6 +72,7 @@ void StateMashine::OnNextState(StateMashineStateType state)
     case SceneLoader:
         return SetState(_nextStateType);
     }
+    throw std::out_of_range("currentStateType");
 }
 
 }  // namespace tuckaway
