@@ -31,15 +31,17 @@ void LoadingUIState::Exit()
 void LoadingUIState::OnGameStarted()
 {
     SendTechnicalEvent(_analytics, "05_ui_loaded", _ordersModel.IsFirstEnter());
-    _ordersModel.Init();
-    _loadingPopup.PrepareInGameLoaderToHide();
-
     const int firstOrderId = _gameConfiguration.ShowFirstTutorialLevel() ? 1 : 2;
+    _scenesLoader.GameStarted.Unsubscribe(this);
+    _ordersModel.Init();
+
     if (!_ordersModel.IsFirstEnter() && !_ordersModel.FindOrder(firstOrderId)) {
+        _loadingPopup.PrepareInGameLoaderToHide();
         NextState.Raise(StateMashineStateType::House);
         return;
     }
     _playerInfo.SetCurrentGameLevel(LevelId::Park, firstOrderId - 1, LevelType::Order);
+    _loadingPopup.PrepareInGameLoaderToHide();
     NextState.Raise(StateMashineStateType::Level);
     _analytics.OnLevelStartEvent({{"level_name", "level_1"},
                                   {"level_type", "common"},
