@@ -70,9 +70,10 @@ std::string LocalizationHelper::Reverse(std::string_view text)
 
 void LocalizationHelper::ChangeLanguageCheat()
 {
-    Localization& localization = Localization::Current();
-    const auto index = std::ranges::find(Languages, localization.Language()) - Languages.begin();
-    localization.SetLanguage(std::string(Languages[(index + 1) % Languages.size()]));
+    // Counts its own presses from English, whatever language the game started in.
+    static std::size_t index = 0;
+    index = (index + 1) % Languages.size();
+    Localization::Current().SetLanguage(std::string(Languages[index]));
 }
 
 LocalizationHelper::LocalizationHelper()
