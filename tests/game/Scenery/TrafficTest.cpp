@@ -110,6 +110,7 @@ TEST_F(TrafficTest, APigeonFliesInFacingItsWayLandsLeavesAndComesAgain)
         const Node& bird = flock.GetInChildren<PigeonVisual>()->GetNode();
         const Vec2 start = bird.Position() - flock.Position();
         EXPECT_NEAR(std::abs(start.x), 50, 0.3);
+        EXPECT_THAT(std::round(start.y), testing::AnyOf(1, 2, 3));
 
         EXPECT_NEAR(RunUntil([&] { return StateOf(bird).starts_with("Sit"); }), 10 + start.y / 2, 0.1);
         EXPECT_EQ(StateOf(bird), start.x < 0 ? "SitRight" : "SitLeft");

@@ -1,8 +1,8 @@
 #include "game/Scenery/Traffic/PigeonController.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
-#include "game/Scenery/Draws.h"
 #include "game/Scenery/Traffic/PigeonVisual.h"
 
 namespace tuckaway {
@@ -13,8 +13,9 @@ constexpr float MinDelay = 2;
 constexpr float MaxDelay = 20;
 constexpr float Radius = 50;
 constexpr float FlyDuration = 10;
+/// A whole number of units above the landing place, drawn from one up to one below the limit.
 constexpr int MinHeight = 1;
-constexpr int MaxHeight = 4;
+constexpr int HeightLimit = 4;
 constexpr float SecondsPerUnitClimbed = 0.5f;
 
 }  // namespace
@@ -77,8 +78,8 @@ void PigeonController::StartWaiting()
 
 Vec2 PigeonController::DrawFarPoint() const
 {
-    const auto height = static_cast<float>(Random::Range(MinHeight, MaxHeight + 1));
-    return _landingPlace + Vec2{TossCoin() ? Radius : -Radius, height};
+    const auto height = static_cast<float>(Random::Range(MinHeight, HeightLimit));
+    return _landingPlace + Vec2{Random::Value() > 0.5f ? Radius : -Radius, height};
 }
 
 float PigeonController::ClimbDuration(Vec2 farPoint) const
