@@ -57,7 +57,7 @@ void ShopPanel::Describe(Fields& fields)
 void ShopPanel::Show(ShopType shopType)
 {
     _currentPanel = PageOf(shopType);
-    for (const ShopType page : MembersOf<ShopType>()) {
+    for (const ShopType page : {ShopType::Boosters, ShopType::All, ShopType::Gems}) {
         PageOf(page).Init(page == shopType);
     }
     _scrollRect->SetContent(_currentPanel->GetRectTransform());
