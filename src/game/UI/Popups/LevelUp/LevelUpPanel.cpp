@@ -113,6 +113,8 @@ Task<> LevelUpPanel::Greet()
     if (offered) {
         _showButtonDelay = FadeInLater(*_showButtonCanvasGroup, _gameConfiguration.ShowMeDelay());
         co_await _showButtonDelay;
+        // A press on the double button meanwhile disabled it too.
+        _showButton->SetEnabled(true);
     }
     SendFirstLevelStep("step_8_first_level_up");
 }
@@ -171,7 +173,6 @@ void LevelUpPanel::PayAgain()
         }
     }
     ShowGifts(2);
-    _particleImage->Play();
     SetButtonsEnabled(true);
 }
 
