@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Helpers/LocalizationHelper.h"
 #include "game/Helpers/LogText.h"
 #include "game/Infrastructure/Analytics/AnalyticsService.h"
 #include "game/Infrastructure/Consent/UserConsentManager.h"
@@ -48,12 +47,12 @@ void SettingsPopup::Show()
 {
     PrepareButtons();
     _privacyBtn->GetNode().SetActive(_consentManager.NeedShowCmpButton());
-    LocalizationHelper::TryLocalizeFormatted(_infoTxt, "UI/Settings_Build", ApplicationVersion());
     Open();
 }
 
 void SettingsPopup::OnCreated()
 {
+    _infoTxt->SetText("Build v. " + ApplicationVersion());
     _closeBtn->Clicked.Forward(this, OnClose);
     _music.button->Clicked.Subscribe(this, [this] {
         _soundManager.ToggleMusic();
