@@ -138,6 +138,7 @@ void DriveQuestsPanel::AddCard(std::shared_ptr<CharacterQuestData> quest)
     const CharacterConfig* character =
         FindFirst(_charactersConfig.CharacterConfigs, &CharacterConfig::CharacterId, quest->CharacterId);
     DriveQuestCard& card = _cardPool.Spawn(&*_contentTransform);
+    card.GetNode().SetLocalScale(1);
     card.Init(std::move(quest), character);
     card.OnPlayClick.Subscribe(this, &DriveQuestsPanel::Play);
     card.OnClaimClick.Subscribe(this, &DriveQuestsPanel::Claim);
