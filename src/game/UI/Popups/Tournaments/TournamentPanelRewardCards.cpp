@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRoot.h"
+#include "game/Helpers/LogText.h"
 #include "game/Progression/Tournaments/TournamentsModel.h"
 #include "game/UI/Popups/Tournaments/TournamentsPanelRewardCard.h"
 
@@ -39,6 +40,7 @@ void TournamentPanelRewardCards::Init(Pool<TournamentsPanelRewardCard>& pool, To
 void TournamentPanelRewardCards::AddCard(int index, const TournamentRewardConfig& config)
 {
     TournamentsPanelRewardCard& card = _pool->Spawn(&_cardsTransform->GetNode());
+    card.GetNode().SetLocalScale(1);
     card.Init(index, config);
     card.SlotOnClick.Subscribe(this, &TournamentPanelRewardCards::CardOnSlotOnClick);
     _cards.emplace_back(card);
@@ -86,7 +88,7 @@ void TournamentPanelRewardCards::SnapTo(const Node& target)
 
 void TournamentPanelRewardCards::CardOnSlotOnClick(int id, bool isVip)
 {
-    Log::Info("SLOT CLICK {} {}", id, isVip);
+    Log::Info("SLOT CLICK {} {}", id, FlagText(isVip));
     if (_tournamentsModel->CollectReward(id, isVip)) {
         RewardTaken.Raise(id, isVip);
         UpdateCards();
