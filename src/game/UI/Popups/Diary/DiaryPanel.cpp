@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/Configs/CharactersConfig.h"
+#include "game/Helpers/LogText.h"
 #include "game/Helpers/ScrollToCenterElementScrollRect.h"
 #include "game/Infrastructure/SoundManager/ISoundManager.h"
 #include "game/Progression/Diary/DiaryModel.h"
@@ -93,8 +94,9 @@ void DiaryPanel::Init()
 void DiaryPanel::AddCard(const CharacterConfig& config)
 {
     const bool available = _diaryModel.CharacterIsAvailable(config.CharacterId);
-    Log::Info("DIARY ADD CARD {} {}", config.CharacterId, available);
+    Log::Info("DIARY ADD CARD {} {}", config.CharacterId, FlagText(available));
     DiaryCard& card = _diaryCardPool.Spawn(_diaryTransform.Get());
+    card.GetNode().SetLocalScale(1);
     card.Init(config, _diaryModel.GetCharacterDiaryData(config.CharacterId), available);
     card.OnClaimClick.Subscribe(this, &DiaryPanel::CardOnOnClaimClick);
     _cards.emplace_back(card);
