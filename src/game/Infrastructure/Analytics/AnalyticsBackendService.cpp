@@ -28,9 +28,9 @@ Task<> AnalyticsBackendService::Init()
     }
     _appPlatform.SetUncaughtExceptionsFatal(true);
     _appPlatform.SetAnalyticsCollectionEnabled(true);
+    SetRemoteConfigDefaults();
     _ready = true;
 
-    SetRemoteConfigDefaults();
     co_await FetchRemoteConfig();
     ActivateRetrievedRemoteConfigValues();
     InitializeCommonDataAndStartGame();
