@@ -400,14 +400,15 @@ Task<> GameUI::LevelUpPanelOnOnShowClick(PlayerXPLevelTown levelConfig)
     const bool hasGems = levelConfig.Crystals > 0;
     const bool hasEnergy = levelConfig.Energy == -1 || levelConfig.Energy > 0;
     if (hasGems) {
+        _views->hud.SetLock(true);
         _views->attractors.Play(AttractorType::Gems, _views->levelUpPanel.GetGemsIconTransform(), levelConfig.Crystals);
         _playerInfo.SendGemsChanged();
     }
     if (hasEnergy) {
+        _views->hud.SetLock(true);
         _views->attractors.Play(AttractorType::Energy, _views->levelUpPanel.GetEnergyIconTransform(), EnergyParticles);
     }
     if (hasGems || hasEnergy) {
-        _views->hud.SetLock(true);
         co_await Delay(1);
     }
     _views->hud.InitLobby(false);
