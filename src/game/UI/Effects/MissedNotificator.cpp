@@ -18,9 +18,7 @@ void MissedNotificator::Show(Vec2 position)
     GetNode().SetPosition(position);
     _canvasGroup->SetAlpha(1);
     GetNode().SetActive(true);
-    _tween = TweenFade(*_canvasGroup, 0, _duration).SetEase(Ease::InQuad).OnComplete(this, [this] {
-        GetNode().SetActive(false);
-    });
+    _tween = TweenFade(*_canvasGroup, 0, _duration).OnComplete(this, [this] { GetNode().SetActive(false); });
 }
 
 void MissedNotificator::OnCreated()
