@@ -55,7 +55,7 @@ Task<> DailyTaskPanel::CountOnLanding(int found)
 
 void DailyTaskPanel::ShowFound(int found)
 {
-    ShowCount(found, _needCollect);
+    ShowCount(found, _needCollect, true);
     _counterSlider->SetValue(static_cast<float>(found));
 }
 

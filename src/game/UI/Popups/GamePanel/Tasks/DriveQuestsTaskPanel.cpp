@@ -42,7 +42,7 @@ Task<> DriveQuestsTaskPanel::CountOnLanding()
 void DriveQuestsTaskPanel::ShowFound()
 {
     if (_questsModel.IsCurrentQuest()) {
-        ShowCount(_questsModel.CurrentQuestCollectCount(), _questsModel.CurrentQuestNeedCount());
+        ShowCount(_questsModel.CurrentQuestCollectCount(), _questsModel.CurrentQuestNeedCount(), true);
         _counterSlider->SetValue(static_cast<float>(_questsModel.CurrentQuestCollectCount()));
     }
 }

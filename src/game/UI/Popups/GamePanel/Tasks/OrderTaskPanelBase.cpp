@@ -43,7 +43,7 @@ void OrderTaskPanelBase::Init(const std::vector<ItemRequest>& requests, bool isT
         _needCollect += request.NeedCount;
         _collectCount += request.CollectCount;
     }
-    ShowCount(_collectCount, _needCollect);
+    ShowCount(_collectCount, _needCollect, false);
     ShowLocation();
 }
 

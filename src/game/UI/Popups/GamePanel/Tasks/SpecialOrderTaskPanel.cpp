@@ -33,7 +33,7 @@ Node& SpecialOrderTaskPanel::GetTaskTransform(int)
 Task<> SpecialOrderTaskPanel::CountOnLanding()
 {
     co_await ItemLanded();
-    ShowCount(_specialOrderModel.Data().CollectCount, _needCollect);
+    ShowCount(_specialOrderModel.Data().CollectCount, _needCollect, false);
 }
 
 TUCKAWAY_COMPONENT(SpecialOrderTaskPanel);

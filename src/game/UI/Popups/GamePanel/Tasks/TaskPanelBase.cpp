@@ -29,9 +29,10 @@ void TaskPanelBase::ShowLocation()
     }
 }
 
-void TaskPanelBase::ShowCount(int found, int needed)
+void TaskPanelBase::ShowCount(int found, int needed, bool fitToDirection)
 {
-    _counterTxt->SetText(LocalizationHelper::GetFormattedCustomText(FractionText(found, needed)));
+    const std::string count = FractionText(found, needed);
+    _counterTxt->SetText(fitToDirection ? LocalizationHelper::GetFormattedCustomText(count) : count);
 }
 
 Wait TaskPanelBase::ItemLanded() const

@@ -26,7 +26,9 @@ protected:
     TaskPanelBase(const GameConfiguration& gameConfig, const LevelsConfig& levelsConfig, const PlayerInfo& playerInfo);
 
     void ShowLocation();
-    void ShowCount(int found, int needed);
+    /// A found count over a needed one. The order panels show it as it is; the others make it read well in a
+    /// right-to-left language too.
+    void ShowCount(int found, int needed, bool fitToDirection);
     Wait ItemLanded() const;
 
     const GameConfiguration& _gameConfig;

@@ -145,7 +145,7 @@ bool TasksPanel::IsFollowedByUnfinished(const TaskIcon& icon) const
 
 void TasksPanel::ShowTotal()
 {
-    ShowCount(_collectCount, _needCollect);
+    ShowCount(_collectCount, _needCollect, false);
     _counterSlider->SetValue(InverseLerp(0, static_cast<float>(_needCollect), static_cast<float>(_collectCount)));
 }
 
