@@ -65,8 +65,9 @@ void SoundManager::ToggleSounds()
 
 void SoundManager::ToggleMusic()
 {
-    PlaySwitchSound(Toggle(&SoundManagerSettings::MusicOn));
+    const bool on = Toggle(&SoundManagerSettings::MusicOn);
     ApplyMusicMode();
+    PlaySwitchSound(on);
     Changed.Raise(true);
 }
 
