@@ -38,6 +38,18 @@ constexpr int TutorialOrderId = 1;
 constexpr int TutorialSubLevel = 0;
 constexpr float MissPrice = 1;
 
+/// An item's target sits two nodes below it, or three in a kind that moves its picture on a node of its own.
+ICollectableItem* ItemAbove(const Node& collider)
+{
+    const Node* node = collider.Parent() ? collider.Parent()->Parent() : nullptr;
+    for (int level = 2; node && level <= 3; ++level, node = node->Parent()) {
+        if (auto* item = node->TryGet<ICollectableItem>()) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 LevelSceneController::LevelSceneController(const UiService& uiService, const LevelsConfig& levelsConfig,
@@ -212,7 +224,7 @@ void LevelSceneController::OnClick(Vec2 position)
 
 void LevelSceneController::OnHit(const Collider& collider)
 {
-    auto* item = collider.GetNode().GetInParents<ICollectableItem>();
+    ICollectableItem* item = ItemAbove(collider.GetNode());
     if (!item) {
         return;
     }

@@ -50,6 +50,28 @@ INSTANTIATE_TEST_SUITE_P(All, LevelTapsTest, testing::Bool(),
 
 using FieldTest = LevelTest;
 
+TEST_F(FieldTest, ATargetHungStraightOnAnItemIsNeitherAFindNorAMiss)
+{
+    SetRemoteValues(R"({"collect_on_tap": false})");
+    StartInOrder();
+    Ref<ICollectable> item;
+    Await("an item", [&] { return !Spawner().Locked() && Spawner().GetNearestItem(CameraPosition(), item); });
+    Node& itemNode = item->GetItem().GetTransform();
+    Node& target = itemNode.GetInChildren<Collider>()->GetNode();
+    target.SetParent(itemNode);
+    const float energy = Player().Energy();
+    const int taken = order->TakenCount();
+
+    const std::vector<Spot> spots = Game().AllTargets();
+    const auto spot = std::ranges::find(spots, &target, [](const Spot& each) { return each.node.Get(); });
+    ASSERT_NE(spot, spots.end());
+    Game().Tap(spot->point);
+    Game().Wait(0.5);
+    EXPECT_EQ(order->TakenCount(), taken);
+    EXPECT_FLOAT_EQ(Player().Energy(), energy);
+    EXPECT_THAT(TakeEvents("missclick"), SizeIs(0));
+}
+
 TEST_F(FieldTest, AFieldThatEmptiesAndIsRefilledGivesTheButtonsBack)
 {
     SetRemoteValues(R"({"max_items_on_field": 1})");
