@@ -235,8 +235,10 @@ void LevelScene::HideSpawnPoints()
 void LevelScene::ColorizeSpawnPoints()
 {
     for (const Ref<Node>& holder : _spawnPointsHolders) {
-        const float hue = Random::Value();
-        TintMarkers(*holder, Color::FromHsv(hue, Random::Range(0.7f, 0.9f), 1));
+        if (!holder->Children().empty()) {
+            const float hue = Random::Value();
+            TintMarkers(*holder, Color::FromHsv(hue, Random::Range(0.7f, 0.9f), 1));
+        }
     }
 }
 
@@ -274,8 +276,8 @@ void LevelScene::OnDestroyed()
         _findSequences->SettleMagnets();
     }
     _uiService.Get<GameUI>().GetHintRing().Clear();
-    _boosters.Dispose();
     _spawner.Dispose();
+    _boosters.Dispose();
     _levelTutorial.Dispose();
 }
 
