@@ -14,7 +14,10 @@ template <class Location>
 void TrackLevelScene<Location>::Init(ILevelBehaviour& levelBehaviour)
 {
     Location::Init(levelBehaviour);
-    _trackMover->Complete.Subscribe(this, [this] { this->Finish(); });
+    _trackMover->Complete.Subscribe(this, [this] {
+        this->Finish();
+        _trackMover->Stop();
+    });
     this->_cameraController.SetLockDrag(true);
     levelBehaviour.OnNeedPause.Subscribe(_trackMover.Get(), &TrackMover::Stop);
     levelBehaviour.OnNeedPlay.Subscribe(_trackMover.Get(), &TrackMover::Play);
