@@ -53,6 +53,16 @@ void TweenPathesMover::OnFirstFrame()
     SetStopped(_stopped);
 }
 
+void TweenPathesMover::OnDestroyed()
+{
+    _sequence.Kill();
+    for (const Ref<TweenPath>& path : {_cameraPath, _transportPath}) {
+        if (path) {
+            KillTweens(*path);
+        }
+    }
+}
+
 Tween TweenPathesMover::Travel(const TweenPath& path) const
 {
     return TweenLocalRoute(path.GetNode(), path.MakeRoute(), _pathesDefaultDuration).SetEase(path.settings.ease);

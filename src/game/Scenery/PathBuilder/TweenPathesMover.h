@@ -23,6 +23,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnDestroyed() override;
     Tween Travel(const TweenPath& path) const;
     void OnFinish();
     void SetStopped(bool stopped);
