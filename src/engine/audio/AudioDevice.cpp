@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/Application.h"
 #include "engine/audio/OggStream.h"
 #include "engine/core/Log.h"
 
@@ -41,6 +42,11 @@ void CloseStream(int, void* stream)
 
 }  // namespace
 
+AudioDevice::AudioDevice(Application& application)
+{
+    application.FocusChanged.Subscribe(this, &AudioDevice::OnFocusChanged);
+}
+
 AudioDevice::~AudioDevice()
 {
     if (_open) {
@@ -70,8 +76,19 @@ void AudioDevice::Open(const std::filesystem::path& soundsFolder)
 void AudioDevice::SetPaused(bool paused)
 {
     _paused = paused;
+    ApplyHold();
+}
+
+void AudioDevice::OnFocusChanged(bool hasFocus)
+{
+    _away = !hasFocus;
+    ApplyHold();
+}
+
+void AudioDevice::ApplyHold()
+{
     if (_open) {
-        paused ? Mix_Pause(-1) : Mix_Resume(-1);
+        IsHeld() ? Mix_Pause(-1) : Mix_Resume(-1);
     }
 }
 
@@ -94,7 +111,7 @@ void AudioDevice::Start(const AudioSource& source, const Playback& playback, boo
     } else {
         StartWave(channel, playback);
     }
-    if (_paused) {
+    if (IsHeld()) {
         Mix_Pause(channel);
     }
 }

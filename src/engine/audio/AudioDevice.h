@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Object.h"
+
 #include <array>
 #include <deque>
 #include <filesystem>
@@ -11,12 +13,13 @@ struct Mix_Chunk;
 
 namespace tuckaway {
 
+class Application;
 class AudioSource;
 
 /// The sound output that all `AudioSource`s play on. A clip is named by the stem of its file, and is read when it is
 /// played: a .wav once and whole, an .ogg bit by bit. Until `Open` succeeds nothing is read or heard, and all else
-/// works the same.
-class AudioDevice {
+/// works the same. While the game has no focus every sound holds, so that the mixer's thread has nothing to do.
+class AudioDevice final : public Object {
 public:
     struct Playback {
         std::string clip;
@@ -24,8 +27,8 @@ public:
         bool loop = false;
     };
 
-    AudioDevice() = default;
-    ~AudioDevice();
+    explicit AudioDevice(Application& application);
+    ~AudioDevice() override;
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
@@ -52,6 +55,9 @@ private:
         bool oneShot = false;
     };
 
+    void OnFocusChanged(bool hasFocus);
+    bool IsHeld() const { return _paused || _away; }
+    void ApplyHold();
     void Start(const AudioSource& source, const Playback& playback, bool oneShot);
     void Stop(const AudioSource& source, bool oneShotsToo);
     void SetVolume(const AudioSource& source, float volume);
@@ -64,6 +70,7 @@ private:
     std::deque<Playback> _history;
     bool _open = false;
     bool _paused = false;
+    bool _away = false;
 };
 
 }  // namespace tuckaway

@@ -1,3 +1,4 @@
+#include "engine/Application.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -63,7 +64,8 @@ protected:
     }
 
     TemporaryFolder folder;
-    AudioDevice device;
+    Application application;
+    AudioDevice device{application};
     AudioSource source{device};
 };
 
@@ -87,6 +89,25 @@ TEST_F(AudioTest, LoopsWithoutAGapUnderOneShotsVolumeAndPause)
     source.Stop();
 
     EXPECT_EQ(Listen(), (std::vector{0, 1024, 1280, 1024, 512, 0, 512, 0}));
+}
+
+TEST_F(AudioTest, HoldsEverySoundWhileTheGameHasNoFocusAlsoWhenAnAdvertEndsMeanwhile)
+{
+    WriteClip("music", 1024, 300);
+    device.Open(folder.Path());
+
+    source.Play("music", true);
+    Listen();
+    application.SetFocus(false);
+    Listen();
+    device.SetPaused(true);
+    device.SetPaused(false);
+    Listen();
+    application.SetFocus(true);
+    Listen();
+    source.Stop();
+
+    EXPECT_EQ(Listen(), (std::vector{0, 1024, 0, 1024, 0}));
 }
 
 TEST_F(AudioTest, AStreamLoopsWithoutAGapAndLeavesItsChannelClean)
