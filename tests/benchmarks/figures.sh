@@ -45,11 +45,11 @@ start() {
 # The game's own process below /usr/bin/time.
 game_pid() { pgrep -P "$pid" -x tuckaway; }
 
-# The peak resident memory, in MB, of the game that `start` started, once it has quit.
+# Quits the game that `start` started, and sets `peak` to its peak resident memory in MB.
 stop() {
     kill -s TERM "$(game_pid)"
-    wait "$pid"
-    echo $(($(cat "$work/peak") / 1024))
+    wait "$pid" || fail "the game ended with $?"
+    peak=$(($(cat "$work/peak") / 1024))
 }
 
 # CPU seconds of a process, user and system.
@@ -75,7 +75,8 @@ for _ in $(seq "$runs"); do
     town=$(logged_at "$work/data" 'SET STATE House')
     times+=("$(echo "$town - $started" | bc -l | xargs printf '%.3f')")
     sleep 5
-    peaks+=("$(stop)")
+    stop
+    peaks+=("$peak")
 done
 report "Start to the town, with a save" s "${times[@]}"
 report "Peak memory in the town" MB "${peaks[@]}"
@@ -96,7 +97,7 @@ for _ in $(seq "$runs"); do
     usages+=("$(echo "($after - $before) * 10" | bc -l | xargs printf '%.2f')")
 done
 report "CPU while unfocused" % "${usages[@]}"
-stop >/dev/null
+stop
 
 hundred="$work/hundred"
 /usr/bin/time -f %M -o "$work/driver-peak" bash -c "printf 'play 100\n' | '$build/tuckaway-drive' --data-dir '$hundred'" \
@@ -105,4 +106,5 @@ grep -q '"ok":true' "$work/answers" || fail "100 levels: $(tail -n 3 "$work/answ
 echo "Peak memory of the driver over 100 levels: $(($(cat "$work/driver-peak") / 1024)) MB"
 start "$hundred"
 sleep 5
-echo "Peak memory in the town after 100 levels: $(stop) MB"
+stop
+echo "Peak memory in the town after 100 levels: $peak MB"
