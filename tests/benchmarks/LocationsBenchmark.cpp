@@ -10,10 +10,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 // The program is linked with these wrapped (see tests/CMakeLists.txt), so that a frame's draw calls are counted where
-// they reach the renderer.
+// they reach the renderer. The names are the linker's own.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 int __real_SDL_RenderClear(SDL_Renderer* renderer);
 int __real_SDL_RenderFillRectF(SDL_Renderer* renderer, const SDL_FRect* rect);
@@ -57,6 +59,7 @@ int __wrap_SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const v
     return __real_SDL_UpdateTexture(texture, rect, pixels, pitch);
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace tuckaway {
 namespace {
@@ -87,7 +90,7 @@ double ThreadMilliseconds()
 double Percentile(std::vector<double>& times, double share)
 {
     std::ranges::sort(times);
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(times.size() - 1) + 0.5);
+    const auto at = static_cast<std::size_t>(std::lround(share * static_cast<double>(times.size() - 1)));
     return times.at(at);
 }
 
@@ -109,9 +112,85 @@ class NoTexture final : public IAtlasTexture {
 /// filled it, and looking at all of it that the camera allows.
 class Location {
 public:
-    Location(LevelId location, int subLevel)
+    Location(LevelId location, int subLevel) : _game(_time, FastForwarded(_data, _time), BakedContent())
     {
-        options.dataDir = _data.Path();
+        Until("the town", [this] {
+            _game.TapIfThere("Accept");
+            _game.TapIfThere("AllowAll");
+            return _game.IsPlaying();
+        });
+        _game.Get<PlayerInfo>().AddEnergy(50, "benchmark", {}, false);
+        Enter(location, subLevel);
+        _game.Wait(FillTime);
+        ZoomOut();
+    }
+
+    GameDriver& Game() { return _game; }
+    /// The wall time from the frame that starts reading the scene to the one where it runs.
+    Clock::duration LoadTime() const { return _loadTime; }
+
+private:
+    void Until(const std::string& what, const std::function<bool()>& isDone)
+    {
+        if (!_game.WaitUntil(isDone, 60)) {
+            throw std::runtime_error("waited in vain for " + what + ". " + _game.Describe());
+        }
+    }
+
+    void Enter(LevelId location, int subLevel)
+    {
+        const LevelType type = subLevel == Drive ? LevelType::Quest : LevelType::Order;
+        if (type == LevelType::Quest) {
+            auto& quests = _game.Get<QuestsModel>();
+            quests.StartLocationQuest(quests.GetActiveCharacterQuestDatas().at(0)->CharacterId);
+        } else {
+            auto& orders = _game.Get<OrdersModel>();
+            const auto order = orders.FirstOrder();
+            orders.SetCurrentOrder(order->GetId());
+            orders.StartOrder(order->GetId(), subLevel);
+            orders.SetOrderInPlay(true, false);
+        }
+        _game.Get<PlayerInfo>().SetCurrentGameLevel(location, subLevel, type);
+
+        auto& scenes = _game.GetEngine().Scenes();
+        bool loaded = false;
+        const Object listener;
+        _game.Get<ScenesLoader>().SceneLoaded.Subscribe(&listener, [&](const std::string&) { loaded = true; });
+        _game.Get<UiService>().Get<GameUI>().NeedLoadlevel.Raise();
+        // A frame counts once the scene is being read at its end, or was at the end of the one before.
+        bool wasLoading = false;
+        const double deadline = _time.Seconds() + 60;
+        while (!loaded) {
+            if (_time.Seconds() > deadline) {
+                throw std::runtime_error("the level does not load. " + _game.Describe());
+            }
+            const auto start = Clock::now();
+            _game.Step();
+            const bool isLoading = scenes.LoadProgress() < 1;
+            if (wasLoading || isLoading) {
+                _loadTime += Clock::now() - start;
+            }
+            wasLoading = wasLoading || isLoading;
+        }
+        Until("the clouds", [this] { return _game.IsPlaying() && _game.State() == StateMashineStateType::Level; });
+    }
+
+    void ZoomOut()
+    {
+        auto& camera = _game.Get<ICameraController>();
+        for (int notch = 0; notch < 40 && camera.GetRelativeScale() < 0.999f; ++notch) {
+            _game.Wheel(-1);
+        }
+        if (camera.GetRelativeScale() < 0.999f) {
+            throw std::runtime_error("the camera does not zoom out");
+        }
+    }
+
+    /// Every side feature bought, and the game quit, which saves.
+    static Options FastForwarded(const TemporaryFolder& data, VirtualTime& time)
+    {
+        Options options;
+        options.dataDir = data.Path();
         options.size = {WindowWidth, WindowHeight};
         FastForward(options, time, [](ModelPlayer& player) {
             player.SkipLessons();
@@ -121,86 +200,12 @@ public:
                        player.Get<TournamentsModel>().IsActive();
             });
         });
-        game.emplace(time, options, BakedContent());
-        Until("the town", [this] {
-            game->TapIfThere("Accept");
-            game->TapIfThere("AllowAll");
-            return game->IsPlaying();
-        });
-        game->Get<PlayerInfo>().AddEnergy(50, "benchmark", {}, false);
-        Enter(location, subLevel);
-        loadTime = _loadTime;
-        game->Wait(FillTime);
-        ZoomOut();
+        return options;
     }
-
-    void Step() { game->Step(); }
-
-    /// The wall time from the frame that starts reading the scene to the one where it runs.
-    Clock::duration loadTime{};
 
     TemporaryFolder _data;
-    Options options;
-    VirtualTime time;
-    std::optional<GameDriver> game;
-
-private:
-    void Until(const std::string& what, const std::function<bool()>& isDone)
-    {
-        if (!game->WaitUntil(isDone, 60)) {
-            throw std::runtime_error("waited in vain for " + what + ". " + game->Describe());
-        }
-    }
-
-    void Enter(LevelId location, int subLevel)
-    {
-        const LevelType type = subLevel == Drive ? LevelType::Quest : LevelType::Order;
-        if (type == LevelType::Quest) {
-            auto& quests = game->Get<QuestsModel>();
-            quests.StartLocationQuest(quests.GetActiveCharacterQuestDatas().at(0)->CharacterId);
-        } else {
-            auto& orders = game->Get<OrdersModel>();
-            const auto order = orders.FirstOrder();
-            orders.SetCurrentOrder(order->GetId());
-            orders.StartOrder(order->GetId(), subLevel);
-            orders.SetOrderInPlay(true, false);
-        }
-        game->Get<PlayerInfo>().SetCurrentGameLevel(location, subLevel, type);
-
-        auto& scenes = game->GetEngine().Scenes();
-        bool loaded = false;
-        const Object listener;
-        game->Get<ScenesLoader>().SceneLoaded.Subscribe(&listener, [&](const std::string&) { loaded = true; });
-        game->Get<UiService>().Get<GameUI>().NeedLoadlevel.Raise();
-        // A frame counts once the scene is being read at its end, or was at the end of the one before.
-        bool wasLoading = false;
-        const double deadline = time.Seconds() + 60;
-        while (!loaded) {
-            if (time.Seconds() > deadline) {
-                throw std::runtime_error("the level does not load. " + game->Describe());
-            }
-            const auto start = Clock::now();
-            game->Step();
-            const bool isLoading = scenes.LoadProgress() < 1;
-            if (wasLoading || isLoading) {
-                _loadTime += Clock::now() - start;
-            }
-            wasLoading = wasLoading || isLoading;
-        }
-        Until("the clouds", [this] { return game->IsPlaying() && game->State() == StateMashineStateType::Level; });
-    }
-
-    void ZoomOut()
-    {
-        auto& camera = game->Get<ICameraController>();
-        for (int notch = 0; notch < 40 && camera.GetRelativeScale() < 0.999f; ++notch) {
-            game->Wheel(-1);
-        }
-        if (camera.GetRelativeScale() < 0.999f) {
-            throw std::runtime_error("the camera does not zoom out");
-        }
-    }
-
+    VirtualTime _time;
+    GameDriver _game;
     Clock::duration _loadTime{};
 };
 
@@ -218,23 +223,23 @@ void LocationUpdateAndDrawList(benchmark::State& state)
     for (auto _ : state) {
         const auto start = Clock::now();
         const double threadStart = ThreadMilliseconds();
-        location.Step();
-        location.game->GetEngine().Compose(list);
+        location.Game().Step();
+        location.Game().GetEngine().Compose(list);
         threadFrames.push_back(ThreadMilliseconds() - threadStart);
         frames.push_back(Milliseconds(Clock::now() - start));
     }
     ReportTimes(state, frames);
     ReportTimes(state, threadFrames, "cpu_");
-    state.counters["triangles"] = static_cast<double>(list.Indices().size() / 3);
-    state.counters["load_ms"] = Milliseconds(location.loadTime);
+    state.counters["triangles"] = static_cast<double>(list.Indices().size()) / 3;
+    state.counters["load_ms"] = Milliseconds(location.LoadTime());
 
     constexpr int DrawnFrames = 60;
-    Engine& engine = location.game->GetEngine();
+    Engine& engine = location.Game().GetEngine();
     engine.Capture();
     drawCalls = 0;
     uploads = 0;
     for (int frame = 0; frame < DrawnFrames; ++frame) {
-        location.Step();
+        location.Game().Step();
         engine.Present();
     }
     state.counters["draw_calls"] = static_cast<double>(drawCalls) / DrawnFrames;
@@ -309,9 +314,9 @@ void WholeFrameInWindow(benchmark::State& state)
         return;
     }
     Location location(static_cast<LevelId>(state.range(0)), static_cast<int>(state.range(1)));
-    Engine& engine = location.game->GetEngine();
+    Engine& engine = location.Game().GetEngine();
     engine.OpenWindow("Tuckaway");
-    location.Step();
+    location.Game().Step();
     engine.Present();
 
     NoTexture texture;
@@ -324,7 +329,7 @@ void WholeFrameInWindow(benchmark::State& state)
     std::vector<double> bareFrames;
     for (auto _ : state) {
         auto start = Clock::now();
-        location.Step();
+        location.Game().Step();
         engine.Present();
         frames.push_back(Milliseconds(Clock::now() - start));
 
