@@ -14,7 +14,8 @@ CHARACTERS = ["Hero", "Policemen", "Doctor", "Spy", "Sportsmen", "OldWomen", "Ki
 
 def main(save, content):
     blocks = dict(sqlite3.connect(f"file:{save}?mode=ro", uri=True).execute("select key, value from preferences"))
-    user = json.loads(blocks["UserData"])
+    # Killed before its first write, a new game has nothing of the player yet.
+    user = json.loads(blocks.get("UserData", "{}"))
     town = json.loads(blocks.get("TownMapData", '{"Datas": []}'))
 
     parts = {}
