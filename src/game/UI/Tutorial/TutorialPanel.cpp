@@ -154,7 +154,27 @@ void TutorialPanel::ShowTownStep(Vec2 hole, Vec2 holeScale, std::string_view tex
     Darken(hole, holeScale, Middle);
     PointAt(_arrowFirstItemPoint->Position(), Middle);
     _hintTable->Get<RectTransform>().SetAnchoredPosition(_defaultHintTablePosition);
+    KeepPlateClearOfArrow();
     ShowHint(textKey);
+}
+
+void TutorialPanel::KeepPlateClearOfArrow()
+{
+    constexpr float Gap = 16;
+    constexpr float Bob = 30;
+    auto& plate = _hintTable->Get<RectTransform>();
+    const Rect plateBox = plate.ScreenRect();
+    Rect arrowBox = _arrow->Find("Picture")->Get<RectTransform>().ScreenRect();
+    arrowBox.max.y += Bob;
+    if (!plateBox.Overlaps(arrowBox)) {
+        return;
+    }
+    float shift = arrowBox.max.y + Gap - plateBox.min.y;
+    if (plateBox.max.y + shift > _screen.Height()) {
+        const Rect holeBox = _scaleMask->Get<RectTransform>().ScreenRect();
+        shift = holeBox.min.y - Gap - plateBox.max.y;
+    }
+    plate.SetAnchoredPosition(plate.AnchoredPosition() + Vec2{0, shift});
 }
 
 void TutorialPanel::ShowBoosterPopup(TutorialHintBoosterPopup& popup, BoosterType boosterType)

@@ -46,6 +46,9 @@ private:
     void PointAt(Vec2 point, float anchorHeight);
     void ShowHint(std::string_view textKey);
     void ShowTownStep(Vec2 hole, Vec2 holeScale, std::string_view textKey);
+    /// On a short screen the plate's own place can fall on the arrow. It then goes above the arrow, or where there is
+    /// no room for that, below the hole.
+    void KeepPlateClearOfArrow();
     void ShowBoosterPopup(TutorialHintBoosterPopup& popup, BoosterType boosterType);
 
     const Screen& _screen;
