@@ -5,6 +5,7 @@
 #include "game/UI/Framework/UiService.h"
 #include "game/UI/GameUI.h"
 #include "support/FastForward.h"
+#include "support/LevelTest.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -115,8 +116,7 @@ public:
     Location(LevelId location, int subLevel) : _game(_time, FastForwarded(_data, _time), BakedContent())
     {
         Until("the town", [this] {
-            _game.TapIfThere("Accept");
-            _game.TapIfThere("AllowAll");
+            _game.AnswerConsent();
             return _game.IsPlaying();
         });
         _game.Get<PlayerInfo>().AddEnergy(50, "benchmark", {}, false);
@@ -144,11 +144,7 @@ private:
             auto& quests = _game.Get<QuestsModel>();
             quests.StartLocationQuest(quests.GetActiveCharacterQuestDatas().at(0)->CharacterId);
         } else {
-            auto& orders = _game.Get<OrdersModel>();
-            const auto order = orders.FirstOrder();
-            orders.SetCurrentOrder(order->GetId());
-            orders.StartOrder(order->GetId(), subLevel);
-            orders.SetOrderInPlay(true, false);
+            StartFirstOrder(_game.Get<OrdersModel>(), subLevel);
         }
         _game.Get<PlayerInfo>().SetCurrentGameLevel(location, subLevel, type);
 
@@ -194,11 +190,7 @@ private:
         options.size = {WindowWidth, WindowHeight};
         FastForward(options, time, [](ModelPlayer& player) {
             player.SkipLessons();
-            player.playsSideFeatures = false;
-            player.PlayUntil([&] {
-                return player.Get<QuestsModel>().Bought() && player.Get<DailyQuestModel>().Bought() &&
-                       player.Get<TournamentsModel>().IsActive();
-            });
+            player.OpenSideFeatures();
         });
         return options;
     }

@@ -11,16 +11,7 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy LANG=en_US.UTF-8 LC_ALL= LANGUAGE=
 
-fail() { echo "FAILED: $*"; exit 1; }
-
-# drive DATA COMMAND...: one command a line; fails unless every answer is ok.
-drive() {
-    local data=$1
-    shift
-    printf '%s\n' "$@" | "$build/tuckaway-drive" --data-dir "$data" >"$work/answers" 2>&1 ||
-        fail "the driver ended with $?: $(tail -n 3 "$work/answers")"
-    if grep -v '"ok":true' "$work/answers" >/dev/null; then fail "$(grep -v '"ok":true' "$work/answers" | head -n 1)"; fi
-}
+source "$(dirname "$(readlink -f "$0")")/../stress/drive.sh"
 
 # The seconds since the epoch at which the log first shows the line.
 logged_at() {
@@ -66,7 +57,7 @@ report() {
 }
 
 saved="$work/saved"
-drive "$saved" "play 3"
+drive "$build" "$saved" "" "play 3"
 
 times=() peaks=()
 for _ in $(seq "$runs"); do

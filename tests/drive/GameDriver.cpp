@@ -142,6 +142,12 @@ bool GameDriver::TapIfThere(std::string_view button)
     return spot.has_value();
 }
 
+void GameDriver::AnswerConsent()
+{
+    TapIfThere("Accept");
+    TapIfThere("AllowAll");
+}
+
 bool GameDriver::TapTarget(std::string_view name)
 {
     return TapTarget([name](const Spot& spot) { return name.empty() || spot.name == name; });

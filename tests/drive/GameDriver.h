@@ -46,6 +46,8 @@ public:
     void Wheel(float notches);
 
     bool TapIfThere(std::string_view button);
+    /// Accepts the terms and allows every privacy choice, whichever of the two is showing.
+    void AnswerConsent();
     /// Drags the view until the nearest target of that name (or of any) is within reach, and taps it.
     bool TapTarget(std::string_view name = {});
     bool TapTarget(const std::function<bool(const Spot&)>& isWanted);

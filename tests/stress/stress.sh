@@ -16,19 +16,9 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 
-fail() { echo "FAILED: $*"; exit 1; }
+source "$here/drive.sh"
 agrees() { python3 "$here/save_agrees.py" "$1/save.db" "$content" || fail "the save in $1 does not add up"; }
 
-# drive BUILD DATA SEED COMMAND...: one command a line; fails unless every answer is ok.
-drive() {
-    local build=$1 data=$2 seed=$3
-    shift 3
-    printf '%s\n' "$@" | "$build/tuckaway-drive" --data-dir "$data" --seed "$seed" >"$work/answers" 2>"$work/said" ||
-        fail "the driver ended with $? on $data: $(tail -n 3 "$work/answers" "$work/said")"
-    if grep -v '"ok":true' "$work/answers" >/dev/null; then fail "$(grep -v '"ok":true' "$work/answers" | head -n 1)"; fi
-}
-
-errors_in() { grep -c ' error: ' "$1/tuckaway.log" || true; }
 level_of() { sqlite3 "$1/save.db" "select value from preferences where key = 'UserData'" | grep -oP '"PlayerLevel": \K\d+'; }
 completed() { sqlite3 "$1/save.db" "select value from preferences where key = 'OrdersData'" |
     grep -oP '"CompletedLevelsCount":\s*\K\d+'; }

@@ -42,8 +42,7 @@ protected:
         Quit();
         _game.emplace(time, options, BakedContent());
         Await("the first scene", [this] {
-            _game->TapIfThere("Accept");
-            _game->TapIfThere("AllowAll");
+            _game->AnswerConsent();
             return _game->IsPlaying();
         });
     }

@@ -12,6 +12,16 @@
 
 namespace tuckaway {
 
+/// Makes the first order of the queue the one in play, in that sub-level, as its card's Play button does.
+inline std::shared_ptr<Order> StartFirstOrder(OrdersModel& orders, int subLevel)
+{
+    const std::shared_ptr<Order> order = orders.FirstOrder();
+    orders.SetCurrentOrder(order->GetId());
+    orders.StartOrder(order->GetId(), subLevel);
+    orders.SetOrderInPlay(true, false);
+    return order;
+}
+
 /// The whole game, taken straight into a level and played there by taps.
 class LevelTest : public GameTest {
 protected:
@@ -31,11 +41,7 @@ protected:
     {
         Prepare([](ModelPlayer& player) {
             player.SkipLessons();
-            player.playsSideFeatures = false;
-            player.PlayUntil([&] {
-                return player.Get<QuestsModel>().Bought() && player.Get<DailyQuestModel>().Bought() &&
-                       player.Get<TournamentsModel>().IsActive() && player.Get<SpecialOrderModel>().Data().Active;
-            });
+            player.OpenSideFeatures();
         });
         Start();
         Player().AddEnergy(50, "test", {}, false);
@@ -52,12 +58,9 @@ protected:
 
     void EnterOrder()
     {
-        auto& orders = Get<OrdersModel>();
-        order = orders.FirstOrder();
+        order = Get<OrdersModel>().FirstOrder();
         const int subLevel = std::max(1, order->Sublevel());
-        orders.SetCurrentOrder(order->GetId());
-        orders.StartOrder(order->GetId(), subLevel);
-        orders.SetOrderInPlay(true, false);
+        StartFirstOrder(Get<OrdersModel>(), subLevel);
         Enter(order->LevelId(), subLevel, LevelType::Order);
     }
 

@@ -53,6 +53,17 @@ public:
         PlayUntil([&] { return Get<PlayerInfo>().CurrentPlayerLevel() >= level; });
     }
 
+    /// Until the drives and the calendar are bought, a tournament runs and the special order waits, playing none of
+    /// them.
+    void OpenSideFeatures()
+    {
+        playsSideFeatures = false;
+        PlayUntil([&] {
+            return Get<QuestsModel>().Bought() && Get<DailyQuestModel>().Bought() &&
+                   Get<TournamentsModel>().IsActive() && Get<SpecialOrderModel>().Data().Active;
+        });
+    }
+
     void FinishTown()
     {
         PlayUntil([&] {

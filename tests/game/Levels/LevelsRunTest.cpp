@@ -29,15 +29,6 @@ protected:
         }
     }
 
-    void PlayFirstOrderAt(int subLevel)
-    {
-        auto& orders = Get<OrdersModel>();
-        order = orders.FirstOrder();
-        orders.SetCurrentOrder(order->GetId());
-        orders.StartOrder(order->GetId(), subLevel);
-        orders.SetOrderInPlay(true, false);
-    }
-
     int Nodes() { return Game().GetEngine().Scenes().CountNodes(); }
 
     /// Cars, walkers and pigeons have all set off by then.
@@ -58,7 +49,7 @@ TEST_P(LevelsRunTest, EveryModeRunsTwoMinutesWithoutErrorsOrGrowth)
         for (const LevelType type : {LevelType::Order, LevelType::Daily, LevelType::SpecialOrder}) {
             Player().AddEnergy(50, "test", {}, false);
             if (type == LevelType::Order) {
-                PlayFirstOrderAt(subLevel);
+                order = StartFirstOrder(Get<OrdersModel>(), subLevel);
             }
             Enter(location, subLevel, type);
             RunForTwoMinutes(fmt::format("{} {} in sub-level {}", ToString(location), ToString(type), subLevel));
