@@ -4,6 +4,7 @@ pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
+pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)
 
 find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)

@@ -6,7 +6,7 @@ PLAY_PACKAGES=(
     nlohmann-json3-dev libyaml-cpp-dev libfmt-dev libspdlog-dev libcli11-dev
     libgl1 libgl1-mesa-dri ca-certificates
     fonts-quicksand fonts-noto-core fonts-noto-cjk
-    abcmidi fluidsynth fluidr3mono-gm-soundfont sox
+    abcmidi libfluidsynth-dev fluidr3mono-gm-soundfont sox
 )
 CHECK_PACKAGES=(
     clang-format-19 libclang-rt-19-dev llvm-19 libgtest-dev libgmock-dev libbenchmark-dev
@@ -16,10 +16,10 @@ CHECK_PACKAGES=(
 # Where there is no apt: what stands for the packages, by the names that every system uses.
 list_missing_elsewhere() {
     local name
-    for name in clang++-19 cmake ninja pkg-config abc2midi fluidsynth sox; do
+    for name in clang++-19 cmake ninja pkg-config abc2midi sox; do
         command -v "$name" >/dev/null || echo "  the program $name"
     done
-    for name in sdl2 SDL2_mixer vorbisfile pangocairo librsvg-2.0 libzstd sqlite3 libcurl nlohmann_json yaml-cpp fmt spdlog CLI11; do
+    for name in sdl2 SDL2_mixer vorbisfile fluidsynth pangocairo librsvg-2.0 libzstd sqlite3 libcurl nlohmann_json yaml-cpp fmt spdlog CLI11; do
         pkg-config --exists "$name" 2>/dev/null || echo "  the library $name, with its headers"
     done
     fc-list 2>/dev/null | grep -i quicksand >/dev/null || echo "  the fonts Quicksand and Noto"

@@ -165,7 +165,8 @@ TEST(BakeSoundTest, ErrorsNameTheFileAndTheLine)
     };
     const TemporaryFolder folder;
     const auto bake =
-        fmt::format("cd '{}' && '{}' a.abc a.wav >said 2>&1", folder.Path().string(), TUCKAWAY_BAKE_SOUND);
+        fmt::format("cd '{}' && '{}' '{}' a.abc a.wav >said 2>&1", folder.Path().string(), TUCKAWAY_BAKE_SOUND,
+                    TUCKAWAY_PLAY_SCORE);
     for (const auto& [loudness, notes, error] : cases) {
         folder.Write("a.abc", fmt::format("X:1\n% loudness: {}\n% reverb: 0\n% length: 1\nM:3/4\nL:1/4\nK:C\n{}\n",
                                           loudness, notes));
