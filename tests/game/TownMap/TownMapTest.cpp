@@ -5,6 +5,7 @@
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Configs/BuildingsConfig.h"
 #include "game/TownMap/TownMapBuildingA.h"
 #include "game/UI/Popups/BuildingPopup/BuildingPanel.h"
@@ -139,6 +140,38 @@ TEST_F(TownMapTest, ALessonPurchaseThatGainsNoLevelStillOpensTheLocks)
     EXPECT_EQ(Player().CurrentPlayerLevel(), 0);
     EXPECT_TRUE(Get<Tutorial>().TownTutorialComplete());
     EXPECT_FALSE(View<TutorialPanel>().IsActive() || Camera().IsLockScale());
+}
+
+TEST_F(TownMapTest, TheLessonsPlateLeavesThePopupsTitleTheArrowAndTheButtonInSight)
+{
+    const auto box = [](const Node& node) {
+        Rect all = node.Get<RectTransform>().ScreenRect();
+        for (const auto* part : node.GetAllInChildren<RectTransform>()) {
+            all = all.Including(part->ScreenRect().min).Including(part->ScreenRect().max);
+        }
+        return all;
+    };
+    Prepare([](ModelPlayer& player) {
+        player.spendsCoins = false;
+        player.PlayOrders(1);
+    });
+    // The lesson comes again at each start until the farm is built.
+    for (const auto size : {Options::WindowSize{540, 960}, Options::WindowSize{540, 1170}, {720, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        options.size = size;
+        Start();
+        AwaitLesson();
+        Open("Farmer");
+        Game().Wait(0.5);
+
+        const Node& lesson = View<TutorialPanel>().GetNode();
+        const Rect plate = box(*lesson.Find("Plate"));
+        for (const Node* covered : {View<BuildingPanel>().GetNode().Find("Ribbon"), lesson.Find("Arrow"),
+                                    View<BuildingPanel>().GetNode().Find("Buy")}) {
+            EXPECT_FALSE(plate.Overlaps(box(*covered))) << covered->Name();
+        }
+        EXPECT_GE(plate.min.y, 0);
+    }
 }
 
 TEST_F(TownMapTest, ASecondPressOnBuyIsIgnored)

@@ -17,6 +17,8 @@ namespace {
 constexpr Vec2 DEF_SCALE{1, 1};
 constexpr Vec2 WideHole{1.5f, 1.5f};
 constexpr Vec2 AboveBooster{0, 100};
+/// Between the hint's plate and the arrow or the hole, in pixels.
+constexpr float PlateGap = 16;
 
 /// Marks on the task bar keep to the foot of the screen when the window is resized, and the others to its middle.
 constexpr float Foot = 0;
@@ -80,6 +82,9 @@ void TutorialPanel::ShowTownBought(Vec2 point, bool first, bool shorted)
     Log::Info("TOWN FIRST TUTORIAL {} {}", FlagText(first), FlagText(shorted));
     ShowTownStep(point, shorted ? Vec2{1.3f, 0.6f} : Vec2{1.05f, 1.05f},
                  first ? "UI/Tutorial_TownFirstBuilding" : "UI/Tutorial_TownSecondBuilding");
+    if (shorted) {
+        KeepPlateOffPopup();
+    }
 }
 
 void TutorialPanel::ShowDoorTutorial(Vec2 point)
@@ -158,23 +163,52 @@ void TutorialPanel::ShowTownStep(Vec2 hole, Vec2 holeScale, std::string_view tex
     ShowHint(textKey);
 }
 
+Rect TutorialPanel::ArrowBox() const
+{
+    constexpr float Bob = 30;
+    Rect box = _arrow->Find("Picture")->Get<RectTransform>().ScreenRect();
+    box.max.y += Bob;
+    return box;
+}
+
+Rect TutorialPanel::PlateBox() const
+{
+    Rect box = _hintTable->Get<RectTransform>().ScreenRect();
+    for (const auto* part : _hintTable->GetAllInChildren<RectTransform>(true)) {
+        const Rect partBox = part->ScreenRect();
+        box = box.Including(partBox.min).Including(partBox.max);
+    }
+    return box;
+}
+
+void TutorialPanel::MovePlate(float shift)
+{
+    auto& plate = _hintTable->Get<RectTransform>();
+    plate.SetAnchoredPosition(plate.AnchoredPosition() + Vec2{0, shift});
+}
+
 void TutorialPanel::KeepPlateClearOfArrow()
 {
-    constexpr float Gap = 16;
-    constexpr float Bob = 30;
-    auto& plate = _hintTable->Get<RectTransform>();
-    const Rect plateBox = plate.ScreenRect();
-    Rect arrowBox = _arrow->Find("Picture")->Get<RectTransform>().ScreenRect();
-    arrowBox.max.y += Bob;
+    const Rect plateBox = PlateBox();
+    const Rect arrowBox = ArrowBox();
     if (!plateBox.Overlaps(arrowBox)) {
         return;
     }
-    float shift = arrowBox.max.y + Gap - plateBox.min.y;
+    float shift = arrowBox.max.y + PlateGap - plateBox.min.y;
     if (plateBox.max.y + shift > _screen.Height()) {
-        const Rect holeBox = _scaleMask->Get<RectTransform>().ScreenRect();
-        shift = holeBox.min.y - Gap - plateBox.max.y;
+        shift = _scaleMask->Get<RectTransform>().ScreenRect().min.y - PlateGap - plateBox.max.y;
     }
-    plate.SetAnchoredPosition(plate.AnchoredPosition() + Vec2{0, shift});
+    MovePlate(shift);
+}
+
+void TutorialPanel::KeepPlateOffPopup()
+{
+    const Rect plateBox = PlateBox();
+    float shift = _scaleMask->Get<RectTransform>().ScreenRect().min.y - PlateGap - plateBox.max.y;
+    if (plateBox.min.y + shift < PlateGap) {
+        shift = ArrowBox().max.y + PlateGap - plateBox.min.y;
+    }
+    MovePlate(shift);
 }
 
 void TutorialPanel::ShowBoosterPopup(TutorialHintBoosterPopup& popup, BoosterType boosterType)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "game/Core/BoosterType.h"
 #include "game/UI/Framework/PopupPanel.h"
 
@@ -49,6 +50,14 @@ private:
     /// On a short screen the plate's own place can fall on the arrow. It then goes above the arrow, or where there is
     /// no room for that, below the hole.
     void KeepPlateClearOfArrow();
+    /// The short hole is on the building popup's button, and the plate's own place falls on the popup's title. It
+    /// goes below the hole, or where there is no room for that, just above the arrow.
+    void KeepPlateOffPopup();
+    /// The arrow's picture with the height of its bob, on the screen.
+    Rect ArrowBox() const;
+    /// The plate with the hero's portrait, which stands out above it, on the screen.
+    Rect PlateBox() const;
+    void MovePlate(float shift);
     void ShowBoosterPopup(TutorialHintBoosterPopup& popup, BoosterType boosterType);
 
     const Screen& _screen;
