@@ -164,9 +164,8 @@ TEST(BakeSoundTest, ErrorsNameTheFileAndTheLine)
         {"-20", "z3|", "a.abc:7: error: nothing is heard"},
     };
     const TemporaryFolder folder;
-    const auto bake =
-        fmt::format("cd '{}' && '{}' '{}' a.abc a.wav >said 2>&1", folder.Path().string(), TUCKAWAY_BAKE_SOUND,
-                    TUCKAWAY_PLAY_SCORE);
+    const auto bake = fmt::format("cd '{}' && '{}' '{}' a.abc a.wav >said 2>&1", folder.Path().string(),
+                                  TUCKAWAY_BAKE_SOUND, TUCKAWAY_PLAY_SCORE);
     for (const auto& [loudness, notes, error] : cases) {
         folder.Write("a.abc", fmt::format("X:1\n% loudness: {}\n% reverb: 0\n% length: 1\nM:3/4\nL:1/4\nK:C\n{}\n",
                                           loudness, notes));
