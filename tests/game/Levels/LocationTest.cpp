@@ -2,12 +2,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Pool.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "game/Collectables/SpawnPoint.h"
 #include "game/Core/LevelId.h"
 #include "game/Infrastructure/CameraController/LocationBounds.h"
 #include "game/Levels/LevelScenes/DriveSight.h"
 #include "game/Scenery/PathBuilder/TrackMover.h"
+#include "game/Scenery/Traffic/TownCar.h"
+#include "game/Scenery/Traffic/TrafficManager.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -152,10 +155,25 @@ INSTANTIATE_TEST_SUITE_P(All, LocationTest,
 
 /// Every view that the camera can show at the opening zoom holds 60 things or more. The fullest map is slid under a
 /// view of 9 by 16 in steps of half a unit, across all of its limits, after 20 s in which the crowd, the boats and the
-/// lanes' cars have moved off where they start; the streets' traffic, which only the level starts, is left out. The
-/// drive's map is the same one with its vehicle.
+/// lanes' cars have moved off where they start, and the streets' traffic, started as the level starts it, has come
+/// down the whole of its road. The drive's map is the same one with its vehicle.
 class LocationViewTest : public LocationTest {
 protected:
+    /// What the level does on entering: hands every street of the map the location's pool of cars.
+    void StartTraffic(const Node& map)
+    {
+        const Value scene = Get<TemplateLibrary>().LoadScene(ToString(GetParam()));
+        for (const std::string& key : scene.Keys()) {
+            if (const Value* car = scene[key].IsMap() ? scene[key].Find("_townCar") : nullptr) {
+                Scene& persistent = engine.Scenes().Persistent();
+                BindPool<TownCar>(persistent.Services(), Template{car->AsText()});
+                for (TrafficManager* street : map.GetAllInChildren<TrafficManager>()) {
+                    street->Init(persistent.Services().Get<Pool<TownCar>>());
+                }
+            }
+        }
+    }
+
     /// What a player counts as one thing, at the middle of its box: a node that draws something standing (order 0 or
     /// more) with all that is drawn below it, or a sorting group, however many pictures either has. Ground (below
     /// order 0), dressing lower than a third of a unit (tufts, pebbles, fallen leaves), smoke and sparks, and the
@@ -197,6 +215,7 @@ protected:
 TEST_P(LocationViewTest, EveryViewHoldsSixtyThings)
 {
     const Node& map = Load(3);
+    StartTraffic(map);
     Run(20);
     std::vector<Vec2> things;
     CollectThings(map, things);
@@ -223,11 +242,11 @@ TEST_P(LocationViewTest, EveryViewHoldsSixtyThings)
     EXPECT_GE(least, 60) << "the thinnest view holds " << where << ", and " << thin << " views hold fewer than 60";
 }
 
-INSTANTIATE_TEST_SUITE_P(All, LocationViewTest, testing::Values(LevelId::Beach, LevelId::Market),
+INSTANTIATE_TEST_SUITE_P(All, LocationViewTest, testing::Values(LevelId::Snow, LevelId::Beach, LevelId::Market),
                          [](const auto& info) { return ToString(info.param); });
-// These maps still have views of fewer: the town's along its avenue, the park's round the fairground and the snow's
-// above the main road. Run them with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Thin, LocationViewTest, testing::Values(LevelId::Park, LevelId::Town, LevelId::Snow),
+// These maps still have views of fewer: the town's over its avenue and by the cinema, the park's round the fairground
+// and the carousel. Run them with --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Thin, LocationViewTest, testing::Values(LevelId::Park, LevelId::Town),
                          [](const auto& info) { return ToString(info.param); });
 
 }  // namespace
