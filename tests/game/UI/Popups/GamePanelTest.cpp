@@ -52,7 +52,10 @@ TEST_F(GamePanelTest, AFindFliesToItsIconAndIsCountedWhenItLands)
     const Vec2 icon = Panel().GetTaskPosition(item->GetItemId());
     const Ref<Camera> camera = Get<ICameraController>().CurrentCamera();
 
-    TapTarget(item->GetItem().GetTransform().Name());
+    // That very item: another of the same name may lie nearer the middle of the screen.
+    const Node* target = &item->GetItem().GetTransform().GetInChildren<Collider>()->GetNode();
+    Await("a tap on the nearest item",
+          [&] { return Game().TapTarget([&](const Spot& spot) { return spot.node == target; }); });
     Await(
         "the item to come near", [&] { return Distance(camera->WorldToScreenPoint(item->GetPosition()), icon) < 250; },
         1);
