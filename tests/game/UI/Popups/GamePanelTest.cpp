@@ -54,7 +54,7 @@ TEST_F(GamePanelTest, AFindFliesToItsIconAndIsCountedWhenItLands)
 
     // That very item: another of the same name may lie nearer the middle of the screen.
     const Node* target = &item->GetItem().GetTransform().GetInChildren<Collider>()->GetNode();
-    Await("a tap on the nearest item",
+    Await("a tap on that item",
           [&] { return Game().TapTarget([&](const Spot& spot) { return spot.node == target; }); });
     Await(
         "the item to come near", [&] { return Distance(camera->WorldToScreenPoint(item->GetPosition()), icon) < 250; },
