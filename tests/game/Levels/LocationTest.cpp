@@ -242,11 +242,8 @@ TEST_P(LocationViewTest, EveryViewHoldsSixtyThings)
     EXPECT_GE(least, 60) << "the thinnest view holds " << where << ", and " << thin << " views hold fewer than 60";
 }
 
-INSTANTIATE_TEST_SUITE_P(All, LocationViewTest, testing::Values(LevelId::Snow, LevelId::Beach, LevelId::Market),
-                         [](const auto& info) { return ToString(info.param); });
-// These maps still have views of fewer: the town's over its avenue and by the cinema, the park's round the fairground
-// and the carousel. Run them with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Thin, LocationViewTest, testing::Values(LevelId::Park, LevelId::Town),
+INSTANTIATE_TEST_SUITE_P(All, LocationViewTest,
+                         testing::Values(LevelId::Park, LevelId::Town, LevelId::Snow, LevelId::Beach, LevelId::Market),
                          [](const auto& info) { return ToString(info.param); });
 
 }  // namespace
