@@ -115,6 +115,7 @@ struct Rect {
     /// Larger by `margin` on every side.
     constexpr Rect Expanded(float margin) const { return {min - Vec2{margin, margin}, max + Vec2{margin, margin}}; }
     constexpr Rect Including(Vec2 point) const { return {Min(min, point), Max(max, point)}; }
+    constexpr Rect Including(const Rect& other) const { return Including(other.min).Including(other.max); }
     constexpr bool operator==(const Rect&) const = default;
 };
 

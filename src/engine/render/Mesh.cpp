@@ -134,7 +134,7 @@ void Mesh::AddPiece(std::vector<Point> points, std::vector<int> indices)
     for (const Point& point : points) {
         bounds = bounds.Including(point.at);
     }
-    _bounds = _pieces.empty() ? bounds : _bounds.Including(bounds.min).Including(bounds.max);
+    _bounds = _pieces.empty() ? bounds : _bounds.Including(bounds);
     _pieces.push_back({bounds, std::move(points), std::move(indices)});
 }
 

@@ -124,6 +124,15 @@ Rect RectTransform::ScreenRect() const
     return GetNode().LocalToWorld().Bounds(LocalRect());
 }
 
+Rect RectTransform::ScreenRectWithParts() const
+{
+    Rect box = ScreenRect();
+    for (const RectTransform* part : GetNode().GetAllInChildren<RectTransform>(true)) {
+        box = box.Including(part->ScreenRect());
+    }
+    return box;
+}
+
 Rect RectTransform::BoundsIn(const Node& other) const
 {
     // Going by way of the screen would fail while the parent is scaled to nothing, as a popup that opens may be.

@@ -40,6 +40,8 @@ public:
     /// In the node's own space.
     Rect LocalRect() const { return {-_size * _pivot, _size - _size * _pivot}; }
     Rect ScreenRect() const;
+    /// The screen box around it and every widget below it, shown or not: what it covers once all of it shows.
+    Rect ScreenRectWithParts() const;
     /// The upright box around it in another node's space.
     Rect BoundsIn(const Node& other) const;
 

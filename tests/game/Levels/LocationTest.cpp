@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(All, LocationTest,
 /// down the whole of its road. The drive's map is the same one with its vehicle.
 class LocationViewTest : public LocationTest {
 protected:
-    /// What the level does on entering: hands every street of the map the location's pool of cars.
+    /// What the location's installer and its level do on entering: bind the pool of cars and hand it every street.
     void StartTraffic(const Node& map)
     {
         const Value scene = Get<TemplateLibrary>().LoadScene(ToString(GetParam()));
@@ -167,9 +167,7 @@ protected:
             if (const Value* car = scene[key].IsMap() ? scene[key].Find("_townCar") : nullptr) {
                 Scene& persistent = engine.Scenes().Persistent();
                 BindPool<TownCar>(persistent.Services(), Template{car->AsText()});
-                for (TrafficManager* street : map.GetAllInChildren<TrafficManager>()) {
-                    street->Init(persistent.Services().Get<Pool<TownCar>>());
-                }
+                TrafficManager::InitAll(map, persistent.Services().Get<Pool<TownCar>>());
             }
         }
     }
@@ -203,7 +201,7 @@ protected:
         for (const Renderer* drawn : node.GetAllInChildren<Renderer>()) {
             const Rect bounds = drawn->Bounds();
             if (isDrawn(drawn) && bounds.Width() > 0 && bounds.Height() > 0) {
-                box = box ? box->Including(bounds.min).Including(bounds.max) : bounds;
+                box = box ? box->Including(bounds) : bounds;
             }
         }
         if (box && box->Height() >= 1 / 3.f) {

@@ -144,13 +144,7 @@ TEST_F(TownMapTest, ALessonPurchaseThatGainsNoLevelStillOpensTheLocks)
 
 TEST_F(TownMapTest, TheLessonsPlateLeavesThePopupsTitleTheArrowAndTheButtonInSight)
 {
-    const auto box = [](const Node& node) {
-        Rect all = node.Get<RectTransform>().ScreenRect();
-        for (const auto* part : node.GetAllInChildren<RectTransform>()) {
-            all = all.Including(part->ScreenRect().min).Including(part->ScreenRect().max);
-        }
-        return all;
-    };
+    const auto box = [](const Node& node) { return node.Get<RectTransform>().ScreenRectWithParts(); };
     Prepare([](ModelPlayer& player) {
         player.spendsCoins = false;
         player.PlayOrders(1);

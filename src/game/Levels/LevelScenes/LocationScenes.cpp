@@ -9,9 +9,7 @@ namespace tuckaway {
 
 void TrafficLevelScene::Init(ILevelBehaviour& levelBehaviour)
 {
-    for (TrafficManager* manager : GetNode().GetAllInChildren<TrafficManager>()) {
-        manager->Init(GetScene().Services().Get<Pool<TownCar>>());
-    }
+    TrafficManager::InitAll(GetNode(), GetScene().Services().Get<Pool<TownCar>>());
     LevelScene::Init(levelBehaviour);
 }
 

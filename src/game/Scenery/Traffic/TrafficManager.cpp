@@ -19,6 +19,13 @@ void TrafficManager::Describe(Fields& fields)
     }
 }
 
+void TrafficManager::InitAll(const Node& root, Pool<TownCar>& carPool)
+{
+    for (TrafficManager* street : root.GetAllInChildren<TrafficManager>()) {
+        street->Init(carPool);
+    }
+}
+
 void TrafficManager::Init(Pool<TownCar>& carPool)
 {
     _carPool = &carPool;

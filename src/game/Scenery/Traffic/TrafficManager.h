@@ -17,6 +17,8 @@ public:
 
     /// The pool must outlive it.
     void Init(Pool<TownCar>& carPool);
+    /// What a level does on entering: hands every street below `root` the pool.
+    static void InitAll(const Node& root, Pool<TownCar>& carPool);
     /// No more cars enter; those on their way drive on.
     void Deactivate() { _activeTraffic = false; }
 

@@ -171,16 +171,6 @@ Rect TutorialPanel::ArrowBox() const
     return box;
 }
 
-Rect TutorialPanel::PlateBox() const
-{
-    Rect box = _hintTable->Get<RectTransform>().ScreenRect();
-    for (const auto* part : _hintTable->GetAllInChildren<RectTransform>(true)) {
-        const Rect partBox = part->ScreenRect();
-        box = box.Including(partBox.min).Including(partBox.max);
-    }
-    return box;
-}
-
 void TutorialPanel::MovePlate(float shift)
 {
     auto& plate = _hintTable->Get<RectTransform>();
@@ -189,7 +179,8 @@ void TutorialPanel::MovePlate(float shift)
 
 void TutorialPanel::KeepPlateClearOfArrow()
 {
-    const Rect plateBox = PlateBox();
+    // With its parts, for the hero's portrait stands out above the plate.
+    const Rect plateBox = _hintTable->Get<RectTransform>().ScreenRectWithParts();
     const Rect arrowBox = ArrowBox();
     if (!plateBox.Overlaps(arrowBox)) {
         return;
@@ -203,7 +194,7 @@ void TutorialPanel::KeepPlateClearOfArrow()
 
 void TutorialPanel::KeepPlateOffPopup()
 {
-    const Rect plateBox = PlateBox();
+    const Rect plateBox = _hintTable->Get<RectTransform>().ScreenRectWithParts();
     float shift = _scaleMask->Get<RectTransform>().ScreenRect().min.y - PlateGap - plateBox.max.y;
     if (plateBox.min.y + shift < PlateGap) {
         shift = ArrowBox().max.y + PlateGap - plateBox.min.y;

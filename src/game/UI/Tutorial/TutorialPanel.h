@@ -55,8 +55,6 @@ private:
     void KeepPlateOffPopup();
     /// The arrow's picture with the height of its bob, on the screen.
     Rect ArrowBox() const;
-    /// The plate with the hero's portrait, which stands out above it, on the screen.
-    Rect PlateBox() const;
     void MovePlate(float shift);
     void ShowBoosterPopup(TutorialHintBoosterPopup& popup, BoosterType boosterType);
 
