@@ -56,24 +56,32 @@ report() {
     echo "$name: median $(median <"$work/values") $unit, $(spread <"$work/values") over $# runs"
 }
 
-saved="$work/saved"
-drive "$build" "$saved" "" "play 3"
+# start_times LABEL LANG: the second start on a save of three levels, made and started in that language. Peak memory
+# is kept in `peaks`.
+start_times() {
+    local label=$1 saved="$work/saved-$2" times=()
+    LANG=$2 drive "$build" "$saved" "" "play 3"
+    peaks=()
+    for _ in $(seq "$runs"); do
+        rm -rf "$work/data" && cp -r "$saved" "$work/data"
+        LANG=$2 start "$work/data"
+        town=$(logged_at "$work/data" 'SET STATE House')
+        times+=("$(echo "$town - $started" | bc -l | xargs printf '%.3f')")
+        sleep 5
+        stop
+        peaks+=("$peak")
+    done
+    report "Start to the town, with a save, $label" s "${times[@]}"
+}
 
-times=() peaks=()
-for _ in $(seq "$runs"); do
-    rm -rf "$work/data" && cp -r "$saved" "$work/data"
-    start "$work/data"
-    town=$(logged_at "$work/data" 'SET STATE House')
-    times+=("$(echo "$town - $started" | bc -l | xargs printf '%.3f')")
-    sleep 5
-    stop
-    peaks+=("$peak")
-done
-report "Start to the town, with a save" s "${times[@]}"
+# In a region of the privacy layer the first start asked and the player answered; every later start goes straight on.
+# Elsewhere the layer is never shown, and the consent flow pauses half a second on every start before it goes on.
+start_times "the privacy layer answered (en_GB)" en_GB.UTF-8
+start_times "where the privacy layer is never shown (en_US)" en_US.UTF-8
 report "Peak memory in the town" MB "${peaks[@]}"
 
 # The focus goes to another window, as when the player clicks one.
-rm -rf "$work/data" && cp -r "$saved" "$work/data"
+rm -rf "$work/data" && cp -r "$work/saved-en_US.UTF-8" "$work/data"
 start "$work/data"
 sleep 3
 xmessage -geometry 200x100+900+10 away &
