@@ -53,24 +53,29 @@ std::vector<RemoteKey> TournamentsConfig::RemoteKeys()
         RemoteKey::Number("tournament_length_hours", config.LengthHours, 0, RemoteKey::MostHours),
         RemoteKey::Number("tournament_next_hours", config.NexthHours, 0, RemoteKey::MostHours),
         RemoteKey::List("tournament_item_ids", config.ItemIds, HasLookOfItsOwn),
-        {RewardsKey, keep, [this](const IRemoteValues& remote) { return UpdateRewardChains(remote); }},
+        {RewardsKey, keep,
+         [this](const IRemoteValues& remote) {
+             UpdateRewardChains(remote);
+             return true;
+         }},
         {PremiumKey, keep, readWithFirstChain},
         {CountsKey, keep, readWithFirstChain},
     };
 }
 
-bool TournamentsConfig::UpdateRewardChains(const IRemoteValues& remote)
+void TournamentsConfig::UpdateRewardChains(const IRemoteValues& remote)
 {
     for (const char* key : {RewardsKey, PremiumKey, CountsKey}) {
         if (!remote.HasKey(key) || remote.Text(key) == RemoteKey::Keep) {
-            return true;
+            return;
         }
     }
+    // Chains that do not add up leave the authored steps as they are, and quietly: the three keys are read as one.
     const auto rewards = Split(remote.Text(RewardsKey), ';');
     const auto premiums = Split(remote.Text(PremiumKey), ';');
     const auto counts = ParseNumberList(remote.Text(CountsKey));
     if (!counts || counts->size() != rewards.size() || counts->size() != premiums.size()) {
-        return false;
+        return;
     }
 
     std::vector<TournamentRewardConfig> steps;
@@ -78,12 +83,11 @@ bool TournamentsConfig::UpdateRewardChains(const IRemoteValues& remote)
         const auto reward = ParseReward(rewards[i]);
         const auto premium = ParseReward(premiums[i]);
         if (!reward || !premium) {
-            return false;
+            return;
         }
         steps.push_back({reward->DataType, reward->Count, premium->DataType, premium->Count, (*counts)[i]});
     }
     _tournamentConfig.RewardConfigs = std::move(steps);
-    return true;
 }
 
 }  // namespace tuckaway

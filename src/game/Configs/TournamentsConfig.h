@@ -51,7 +51,7 @@ public:
     const TournamentConfig& GetConfig() const { return _tournamentConfig; }
 
 private:
-    bool UpdateRewardChains(const IRemoteValues& remote);
+    void UpdateRewardChains(const IRemoteValues& remote);
 
     TournamentConfig _tournamentConfig;
 };

@@ -122,6 +122,8 @@ void GameUI::ListenToTownPopups()
 {
     _views->actionsPanel.OnShop.Subscribe(this, &GameUI::ActionsPanelOnOnShop);
     _views->actionsPanel.OnClose.Subscribe(this, &GameUI::CloseAndCheckWaitState);
+    // The shop also gives back an orders panel that was waiting: reached from the energy popup over a finished level,
+    // its close would otherwise leave the player on that level's empty field.
     _views->shopPanel.OnClose.Subscribe(this, &GameUI::CloseAndCheckWaitState);
     _views->levelUpPanel.OnShowClick.Subscribe(this, &GameUI::LevelUpPanelOnOnShowClick);
     _views->unlockNewContentPanel.OnCloseClick.Subscribe(this, &GameUI::ShowMainState);

@@ -241,7 +241,7 @@ TEST_F(RemoteOverridesTest, TheRewardChainsApplyWholeOrNotAtAll)
                     IsEmpty())
             << premium << " " << counts;
     }
-    EXPECT_EQ(log.errors.size(), 3u);
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(RemoteOverridesTest, OnlyAChangeOfTestGroupIsReported)

@@ -163,6 +163,7 @@ void HUD::WirePresses()
     WhenUnlocked(_hudLobby->OnDiaryClick, [this] { OnDiaryClick.Raise(); });
     _hudLobby->OnTournamentsClick.Subscribe(this, [this] { Log::Info("ON TOURNAMENTS CLICK {}", FlagText(_lock)); });
     WhenUnlocked(_hudLobby->OnTournamentsClick, [this] {
+        // The pointer is only for a tournament whose page has never been opened.
         _hudBottomPanel->HideTutorialPointer();
         OnTournamentClick.Raise();
     });
