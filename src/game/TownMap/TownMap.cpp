@@ -250,6 +250,8 @@ bool TownMap::AnswerRefusal(const BuildingUpgradeResult& result)
 
 Task<> TownMap::OnUpgradeComplete(bool newLevel, int coins, bool feature)
 {
+    // Whatever the lesson held stays held only until the end of this purchase: without a new level, nothing would
+    // free the town's buttons and drag after the lesson's purchase.
     _townMapTutorial->CheckOnBuy();
     SetAllLocks(true);
     _townMapTutorial->HideDarkness();

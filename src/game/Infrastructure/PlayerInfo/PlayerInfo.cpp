@@ -252,6 +252,7 @@ void PlayerInfo::RestoreEnergy()
     }
     const double earned = (now - _data.SaveTime).TotalSeconds() / _gameConfiguration.EnergyIncrease();
     _data.Energy = static_cast<float>(std::min<double>(_gameConfiguration.EnergyMaxValue(), _data.Energy + earned));
+    // Paid up to now: the load and every return of the focus restore, and the same time away must not pay twice.
     _data.SaveTime = now;
 }
 
