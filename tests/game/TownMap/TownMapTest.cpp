@@ -165,9 +165,8 @@ TEST_F(TownMapTest, TheLessonsPlateLeavesThePopupsTitleTheArrowAndTheButtonInSig
             EXPECT_FALSE(plate.Overlaps(box(*covered))) << covered->Name();
         }
         EXPECT_GE(plate.min.y, 0);
-        // Nor may the arrow cover the popup's words, wherever it is in its bob of 30.
-        Rect arrow = box(*lesson.Find("Arrow"));
-        arrow.max.y += 30;
+        // Nor may the arrow cover the popup's words, wherever it is in its bob.
+        const Rect arrow = View<TutorialPanel>().ArrowBox();
         EXPECT_FALSE(arrow.Overlaps(box(*View<BuildingPanel>().GetNode().Find("Description"))));
     }
 }

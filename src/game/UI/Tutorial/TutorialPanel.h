@@ -38,6 +38,9 @@ public:
     void ShowFirstCompassBoosterPopup() { ShowBoosterPopup(*_compassBoosterPopup, BoosterType::Compas); }
     void ShowFirstMagnetBoosterPopup() { ShowBoosterPopup(*_magnetBoosterPopup, BoosterType::Magnet); }
 
+    /// The arrow's picture with the height of its bob, on the screen.
+    Rect ArrowBox() const;
+
     Event<BoosterType> BoosterPopupHided;
 
 private:
@@ -53,8 +56,6 @@ private:
     /// The short hole is on the building popup's button, and the plate's own place falls on the popup's title. It
     /// goes below the hole, or where there is no room for that, just above the arrow.
     void KeepPlateOffPopup();
-    /// The arrow's picture with the height of its bob, on the screen.
-    Rect ArrowBox() const;
     void MovePlate(float shift);
     void ShowBoosterPopup(TutorialHintBoosterPopup& popup, BoosterType boosterType);
 
