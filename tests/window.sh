@@ -41,7 +41,12 @@ quits_on() {
     echo "$1: quit in good order"
 }
 
-accept_terms() { xdotool mousemove --window "$window" 270 675 click 1; }
+# The first start asks for the terms, and then for the privacy choices: Accept, then Allow all.
+answer_consent() {
+    xdotool mousemove --window "$window" 270 675 click 1
+    sleep 0.5
+    xdotool mousemove --window "$window" 381 713 click 1
+}
 
 
 touch "$work/file"
@@ -52,7 +57,7 @@ refuses "No content" "$work/tuckaway" --data-dir "$work/other"
 refuses "An unusable data folder" "$game" --data-dir "$work/file/data"
 
 start
-reaches_level accept_terms
+reaches_level answer_consent
 refuses "A second game" "$game" --data-dir "$work/data"
 sleep 1.5
 quits_on TERM
@@ -64,7 +69,7 @@ reaches_level
 quits_on INT
 
 # The driver tells where the first level's items lie, in units of half a pixel from the bottom left.
-items=$(printf '%s\n' 'wait 2' 'tap 540 570' 'wait 8' look |
+items=$(printf '%s\n' 'wait 2' 'tap 540 570' 'wait 1' 'tap 762 493' 'wait 8' look |
     "$(dirname "$game")/tuckaway-drive" --data-dir "$work/scout" | tail -n 1 |
     sed 's/.*"targets"//' | grep -oP '"x":\d+,"y":\d+' | awk -F'[:,]' '{ print int($2 / 2), int(960 - $4 / 2) }') ||
     fail "the driver saw no items"

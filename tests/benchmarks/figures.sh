@@ -74,10 +74,10 @@ start_times() {
     report "Start to the town, with a save, $label" s "${times[@]}"
 }
 
-# In a region of the privacy layer the first start asked and the player answered; every later start goes straight on.
-# Elsewhere the layer is never shown, and the consent flow pauses half a second on every start before it goes on.
-start_times "the privacy layer answered (en_GB)" en_GB.UTF-8
-start_times "where the privacy layer is never shown (en_US)" en_US.UTF-8
+# Every region is asked for its privacy choices on the first start; every later start goes straight on. A system
+# that names no region is never asked, and there the consent flow pauses half a second on every start.
+start_times "the privacy layer answered (en_US)" en_US.UTF-8
+start_times "where no region is named and the layer is never shown (C)" C.UTF-8
 report "Peak memory in the town" MB "${peaks[@]}"
 
 # The focus goes to another window, as when the player clicks one.

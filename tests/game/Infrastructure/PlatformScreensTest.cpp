@@ -104,9 +104,12 @@ protected:
     int finished = 0;
 };
 
+// Every region is asked for its privacy choices; a system that names no region is not.
+constexpr const char* NoRegion = "";
+
 TEST_F(PlatformScreensTest, TheTermsAreAskedForOnceAndLeadToTheirPages)
 {
-    StartFlow("US");
+    StartFlow(NoRegion);
     EXPECT_THAT(Buttons(), ElementsAre("Terms", "Privacy", "Accept"));
     Tap("Terms");
     EXPECT_THAT(Texts(), Contains(HasSubstr("no warranty")));
@@ -123,7 +126,7 @@ TEST_F(PlatformScreensTest, TheTermsAreAskedForOnceAndLeadToTheirPages)
     EXPECT_FALSE(Get<PreferenceStore>().HasKey("conscmp"));
     EXPECT_FALSE(Consent().NeedShowCmpButton());
 
-    StartFlow("US");
+    StartFlow(NoRegion);
     EXPECT_EQ(finished, 1);
 
     Consent().ShowGdprUI(true);
@@ -142,7 +145,7 @@ TEST_F(PlatformScreensTest, ThePrivacyChoicesAreAskedForOnceInTheirRegionAndCanB
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(Get<PreferenceStore>().GetInt("conscmp"), 1);
 
-    StartFlow("US");
+    StartFlow(NoRegion);
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(Get<DesktopConsent>().Refuses(&PrivacyChoices::statistics));
     EXPECT_TRUE(Consent().NeedShowCmpButton()) << "whoever has answered may answer again, anywhere";
