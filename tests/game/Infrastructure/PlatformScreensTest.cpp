@@ -54,7 +54,7 @@ protected:
     template <class T>
     T& Get()
     {
-        return engine->Services().Get<T>();
+        return engine.value().Services().Get<T>();
     }
 
     UserConsentManager& Consent() { return Get<UserConsentManager>(); }
@@ -63,7 +63,7 @@ protected:
     {
         for (int frame = 0; frame < seconds * 10; ++frame) {
             time.Advance(0.1);
-            engine->Step();
+            engine.value().Step();
         }
         for (const VisibleText& text : FindVisibleTexts(Get<UiRoot>())) {
             EXPECT_FALSE(text.widget->Overflows()) << text.text;
@@ -214,7 +214,7 @@ TEST_F(PlatformScreensTest, TheAdvertIsMarkedCountsDownAndIsClosedByItsButton)
 TEST_F(PlatformScreensTest, AButtonPlaysTheSoundOfItsReactor)
 {
     Launch("US");
-    engine->Scenes().Persistent().InstantiateDescribed(ParseYaml(
+    engine.value().Scenes().Persistent().InstantiateDescribed(ParseYaml(
         "{canvas: 1, children: [{name: Take, template: ui/button, SoundUIButtonReactor: {SoundId: RewardsButton}}]}",
         "test.yaml"));
     Run(1);
