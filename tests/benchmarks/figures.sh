@@ -74,10 +74,10 @@ start_times() {
     report "Start to the town, with a save, $label" s "${times[@]}"
 }
 
-# Every region is asked for its privacy choices on the first start; every later start goes straight on. A system
-# that names no region is never asked, and there the consent flow pauses half a second on every start.
+# Every player is asked for the privacy choices on the first start, also where the system names no region; every
+# later start goes straight on.
 start_times "the privacy layer answered (en_US)" en_US.UTF-8
-start_times "where no region is named and the layer is never shown (C)" C.UTF-8
+start_times "the privacy layer answered where no region is named (C)" C.UTF-8
 report "Peak memory in the town" MB "${peaks[@]}"
 
 # The focus goes to another window, as when the player clicks one.

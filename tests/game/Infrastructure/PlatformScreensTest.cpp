@@ -47,6 +47,19 @@ protected:
     void StartFlow(const char* countryCode)
     {
         Launch(countryCode);
+        RunFlow();
+    }
+
+    /// The game asks in every region, so a player outside them is one whose region has been taken off the list.
+    void StartFlowOutsideTheRegions()
+    {
+        Launch("US");
+        Get<UserConsentSettings>().supportedCountryCodes = {"no"};
+        RunFlow();
+    }
+
+    void RunFlow()
+    {
         Consent().StartFlow([this] { ++finished; });
         Run(1);
     }
@@ -104,12 +117,9 @@ protected:
     int finished = 0;
 };
 
-// Every region is asked for its privacy choices; a system that names no region is not.
-constexpr const char* NoRegion = "";
-
 TEST_F(PlatformScreensTest, TheTermsAreAskedForOnceAndLeadToTheirPages)
 {
-    StartFlow(NoRegion);
+    StartFlowOutsideTheRegions();
     EXPECT_THAT(Buttons(), ElementsAre("Terms", "Privacy", "Accept"));
     Tap("Terms");
     EXPECT_THAT(Texts(), Contains(HasSubstr("no warranty")));
@@ -126,7 +136,7 @@ TEST_F(PlatformScreensTest, TheTermsAreAskedForOnceAndLeadToTheirPages)
     EXPECT_FALSE(Get<PreferenceStore>().HasKey("conscmp"));
     EXPECT_FALSE(Consent().NeedShowCmpButton());
 
-    StartFlow(NoRegion);
+    StartFlowOutsideTheRegions();
     EXPECT_EQ(finished, 1);
 
     Consent().ShowGdprUI(true);
@@ -145,7 +155,7 @@ TEST_F(PlatformScreensTest, ThePrivacyChoicesAreAskedForOnceInTheirRegionAndCanB
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(Get<PreferenceStore>().GetInt("conscmp"), 1);
 
-    StartFlow(NoRegion);
+    StartFlowOutsideTheRegions();
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(Get<DesktopConsent>().Refuses(&PrivacyChoices::statistics));
     EXPECT_TRUE(Consent().NeedShowCmpButton()) << "whoever has answered may answer again, anywhere";
@@ -158,6 +168,17 @@ TEST_F(PlatformScreensTest, ThePrivacyChoicesAreAskedForOnceInTheirRegionAndCanB
     EXPECT_FALSE(Get<DesktopConsent>().Refuses(&PrivacyChoices::statistics));
     EXPECT_TRUE(Get<DesktopConsent>().Refuses(&PrivacyChoices::advertising));
     EXPECT_THAT(Buttons(), IsEmpty());
+}
+
+TEST_F(PlatformScreensTest, WhereTheSystemNamesNoRegionThePrivacyChoicesAreAskedFor)
+{
+    StartFlow("");
+    Tap("Accept");
+    EXPECT_EQ(finished, 0);
+    Tap("AllowAll");
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Get<PreferenceStore>().GetInt("conscmp"), 1);
+    EXPECT_TRUE(Consent().NeedShowCmpButton());
 }
 
 TEST_F(PlatformScreensTest, OfflineOnlyTheTermsShow)

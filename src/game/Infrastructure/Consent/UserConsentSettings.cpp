@@ -38,7 +38,8 @@ void UserConsentSettings::Describe(Fields& fields)
 
 bool UserConsentSettings::SupportsCountry(std::string countryCode) const
 {
-    return std::ranges::count(supportedCountryCodes, ToLower(std::move(countryCode))) > 0;
+    // A player whose country is not known may be in any of them, and is asked rather than decided for.
+    return countryCode.empty() || std::ranges::count(supportedCountryCodes, ToLower(std::move(countryCode))) > 0;
 }
 
 }  // namespace tuckaway

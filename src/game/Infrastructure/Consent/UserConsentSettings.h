@@ -19,7 +19,8 @@ struct UserConsentSettings {
     static UserConsentSettings Load(Container& services);
 
     void Describe(Fields& fields);
-    /// Whether the privacy choices must be put to players in that country. The code may be in either case.
+    /// Whether the privacy choices must be put to players in that country: one of the list, in either case, or none
+    /// (the country is not known).
     bool SupportsCountry(std::string countryCode) const;
 
     std::string ConsentSdkId;
