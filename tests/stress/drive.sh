@@ -7,7 +7,9 @@ fail() { echo "FAILED: $*"; exit 1; }
 drive() {
     local build=$1 data=$2 seed=$3
     shift 3
-    printf '%s\n' "$@" | "$build/tuckaway-drive" --data-dir "$data" ${seed:+--seed "$seed"} >"$work/answers" \
-        2>"$work/said" || fail "the driver ended with $? on $data: $(tail -n 3 "$work/answers" "$work/said")"
-    if grep -v '"ok":true' "$work/answers" >/dev/null; then fail "$(grep -v '"ok":true' "$work/answers" | head -n 1)"; fi
+    # Beside its data, so that drives of different folders can run side by side.
+    local answers=$data.answers said=$data.said
+    printf '%s\n' "$@" | "$build/tuckaway-drive" --data-dir "$data" ${seed:+--seed "$seed"} >"$answers" \
+        2>"$said" || fail "the driver ended with $? on $data: $(tail -n 3 "$answers" "$said")"
+    if grep -v '"ok":true' "$answers" >/dev/null; then fail "$(grep -v '"ok":true' "$answers" | head -n 1)"; fi
 }

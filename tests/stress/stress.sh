@@ -50,21 +50,37 @@ play_through() {
     echo "Played $(completed "$data") orders over $start starts, to level $(level_of "$data"); every building full: $(full_town "$data")"
 }
 
-# monkey BUILD RUNS INPUTS: from a new game, from the middle and from late in the game.
+# side_by_side COMMAND...: runs it in the background, at most one job for every two cores. `settle` waits for them all,
+# and fails when any of them did.
+side_by_side() {
+    while (($(jobs -rp | wc -l) >= ($(nproc) + 1) / 2)); do wait -n || true; done
+    { ("$@") || touch "$work/failed"; } &
+}
+settle() {
+    wait
+    [[ ! -f $work/failed ]] || fail "$1"
+}
+
+# monkey BUILD RUNS INPUTS: from a new game, from the middle and from late in the game, a few runs side by side.
 monkey() {
-    local build=$1 runs=$2 inputs=$3 run stage data
-    for ((run = 1; run <= runs; ++run)); do
+    local build=$1 runs=$2 inputs=$3 run stage
+    for ((run = 1; run <= runs && run <= 3; ++run)); do
         stage=$work/stage-$((run % 3))
-        if [[ ! -d $stage ]]; then
-            mkdir -p "$stage"
-            drive "$release" "$stage" "$run" "play $(((run % 3) * 25))"
-        fi
-        data=$work/monkey
-        rm -rf "$data" && cp -r "$stage" "$data"
-        drive "$build" "$data" "$((run * 7919))" "monkey $inputs" "play 1"
-        agrees "$data"
+        [[ -d $stage ]] || drive "$release" "$stage" "$run" "play $(((run % 3) * 25))"
     done
+    for ((run = 1; run <= runs; ++run)); do
+        side_by_side monkey_run "$build" "$run" "$inputs"
+    done
+    settle "a monkey run failed"
     echo "Monkey: $((runs * inputs)) inputs in $runs runs on $(basename "$build"), and each ended with an order played"
+}
+
+monkey_run() {
+    local build=$1 run=$2 inputs=$3 data=$work/monkey-$2
+    rm -rf "$data" && cp -r "$work/stage-$((run % 3))" "$data"
+    drive "$build" "$data" "$((run * 7919))" "monkey $inputs" "play 1"
+    agrees "$data"
+    rm -rf "$data"
 }
 
 # kills COUNT: SIGKILL at a random moment of play; the save must load, add up, and hold all but the last order or so.
@@ -116,17 +132,25 @@ seed() {
     esac
 }
 
-# fuzz SECONDS: each target of the sanitizer build.
+# fuzz SECONDS: each target of the sanitizer build, side by side, with the dictionary beside its source if it has one.
 fuzz() {
-    local seconds=$1 target name
+    local seconds=$1 target
     for target in "$sanitize"/*Fuzz; do
-        name=$(basename "$target")
-        seed "$name"
-        "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
-            "$work/corpus-$name" >"$work/$name.log" 2>&1 ||
-            { tail -n 40 "$work/$name.log"; fail "$name found a fault"; }
-        echo "$name: $(grep -oP 'stat::number_of_executed_units: *\K\d+' "$work/$name.log") runs in $seconds s, no fault"
+        seed "$(basename "$target")"
+        side_by_side fuzz_one "$target" "$seconds"
     done
+    settle "a fuzz target found a fault"
+}
+
+fuzz_one() {
+    local target=$1 seconds=$2 name runs dictionary=()
+    name=$(basename "$target")
+    [[ ! -f $here/../fuzz/$name.dict ]] || dictionary=(-dict="$here/../fuzz/$name.dict")
+    "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 "${dictionary[@]}" \
+        "$work/corpus-$name" >"$work/$name.log" 2>&1 ||
+        { tail -n 40 "$work/$name.log"; fail "$name found a fault"; }
+    runs=$(grep -oP 'stat::number_of_executed_units: *\K\d+' "$work/$name.log")
+    echo "$name: $runs runs in $seconds s ($((runs / seconds)) a second), no fault"
 }
 
 # part NAME COMMAND...: runs the command when that part was asked for.
