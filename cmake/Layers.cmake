@@ -1,12 +1,13 @@
-# tuckaway_layer(<name> FOLDERS <under src/>... [ON <layer>...] [USES <third-party library>...])
+# tuckaway_layer(<name> FOLDERS <under src/>... [EXCEPT <under src/>...] [ON <layer>...] [USES <third-party library>...])
 #
 # A layer sees its own folders and those of the layers it stands on, and no others: each one's include root holds
-# links to its own folders only, so an include in the wrong direction does not build.
+# links to its own folders only, so an include in the wrong direction does not build. EXCEPT names folders inside
+# them that are another layer's.
 #
 # Layers are object libraries because components register themselves, and a linker would leave those that only
 # content names out of an archive.
 function(tuckaway_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 LAYER "" "" "FOLDERS;ON;USES")
+    cmake_parse_arguments(PARSE_ARGV 1 LAYER "" "" "FOLDERS;EXCEPT;ON;USES")
     set(includeRoot ${CMAKE_BINARY_DIR}/include/${name})
     set(sources)
     foreach(folder IN LISTS LAYER_FOLDERS)
@@ -14,7 +15,29 @@ function(tuckaway_layer name)
         list(APPEND sources ${found})
         cmake_path(GET folder PARENT_PATH parent)
         file(MAKE_DIRECTORY ${includeRoot}/${parent})
-        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${includeRoot}/${folder} SYMBOLIC)
+        set(excepted ${LAYER_EXCEPT})
+        list(FILTER excepted INCLUDE REGEX "^${folder}/")
+        # A build made before the folder was split holds a link where the folder now goes, and writing into that
+        # would write into the sources.
+        if(IS_SYMLINK ${includeRoot}/${folder})
+            file(REMOVE ${includeRoot}/${folder})
+        elseif(IS_DIRECTORY ${includeRoot}/${folder} AND NOT excepted)
+            file(REMOVE_RECURSE ${includeRoot}/${folder})
+        endif()
+        if(excepted)
+            # A folder of its own, with a link for everything in it but the excepted.
+            file(MAKE_DIRECTORY ${includeRoot}/${folder})
+            file(GLOB entries RELATIVE ${PROJECT_SOURCE_DIR}/src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*)
+            list(REMOVE_ITEM entries ${excepted})
+            foreach(entry IN LISTS entries)
+                file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${entry} ${includeRoot}/${entry} SYMBOLIC)
+            endforeach()
+        else()
+            file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${includeRoot}/${folder} SYMBOLIC)
+        endif()
+    endforeach()
+    foreach(folder IN LISTS LAYER_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${folder}/")
     endforeach()
 
     add_library(${name}-headers INTERFACE)

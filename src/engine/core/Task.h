@@ -102,8 +102,11 @@ public:
         Task get_return_object() { return Task(this->state); }
     };
 
-    /// No task: it is not running, and awaiting it goes on at once.
-    Task() = default;
+    /// No task: it is not running, and awaiting it goes on at once. Only a task without a result can be none, since
+    /// there would be nothing to resume with.
+    Task()
+        requires std::is_void_v<T>
+    = default;
 
     bool IsRunning() const { return _state && !_state->IsOver(); }
 

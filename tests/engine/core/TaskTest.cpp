@@ -66,6 +66,10 @@ private:
     Trace& _trace;
 };
 
+// "No task" goes on at once when awaited, which only a task without a result can do.
+static_assert(std::is_default_constructible_v<Task<>>);
+static_assert(!std::is_default_constructible_v<Task<int>>);
+
 class TaskTest : public RuntimeTest {
 protected:
     Trace trace;
