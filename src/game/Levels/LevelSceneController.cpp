@@ -10,6 +10,7 @@
 #include "game/Collectables/ICollectableItem.h"
 #include "game/Configs/GameConfiguration.h"
 #include "game/Configs/LevelsConfig.h"
+#include "game/Core/OrderIds.h"
 #include "game/Infrastructure/Advertising/IAdsSystem.h"
 #include "game/Infrastructure/Analytics/AnalyticsService.h"
 #include "game/Infrastructure/CameraController/ICameraController.h"
@@ -34,7 +35,6 @@
 namespace tuckaway {
 namespace {
 
-constexpr int TutorialOrderId = 1;
 constexpr int TutorialSubLevel = 0;
 constexpr float MissPrice = 1;
 
@@ -83,7 +83,7 @@ void LevelSceneController::OnCreated()
 void LevelSceneController::OnFirstFrame()
 {
     const int subLevel =
-        _ordersModel.CurrentOrderId() == TutorialOrderId ? TutorialSubLevel : _playerInfo.CurrentSubLevel();
+        _ordersModel.CurrentOrderId() == OrderIds::TutorialLevel ? TutorialSubLevel : _playerInfo.CurrentSubLevel();
     const LevelConfig* levelConfig = _levelsConfig.GetLevelConfig(_playerInfo.CurrentLevelId(), subLevel);
     if (!levelConfig) {
         Log::Error("CANT GET LEVEL CONFIG");

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/Collectables/CollectablesSpawner.h"
 #include "game/Configs/GameConfiguration.h"
+#include "game/Core/OrderIds.h"
 #include "game/Infrastructure/CameraController/ICameraController.h"
 #include "game/Infrastructure/TimeService/TimeService.h"
 #include "game/Progression/Orders/OrdersModel.h"
@@ -167,7 +168,7 @@ void LevelTutorial::OnInputAction()
 
 int LevelTutorial::FirstOrderId() const
 {
-    return _gameConfig.ShowFirstTutorialLevel() ? 1 : 2;
+    return _gameConfig.ShowFirstTutorialLevel() ? OrderIds::TutorialLevel : OrderIds::FirstOrder;
 }
 
 void LevelTutorial::PrepareLessons()

@@ -7,6 +7,7 @@
 #include "engine/scene/Pool.h"
 #include "game/Collectables/ICollectable.h"
 #include "game/Configs/GameConfiguration.h"
+#include "game/Configs/InterstitialPolicy.h"
 #include "game/Configs/PlayerConfigTown.h"
 #include "game/Infrastructure/Analytics/AnalyticsService.h"
 #include "game/Infrastructure/CameraController/ICameraController.h"
@@ -358,8 +359,7 @@ void GameUI::ShowDriveQuestsRewardsPanel(int needCount, int collectCount, Charac
 
 void GameUI::AllowInterstitial()
 {
-    if (_gameConfig.ShowInterAfterOrder1OrBefore0() == 1 &&
-        _gameConfig.ShowInterAfterOrder() < static_cast<float>(_ordersModel.CompletedCount())) {
+    if (InterstitialPolicy(_gameConfig).Allows(InterstitialTiming::AfterOrder, _ordersModel.CompletedCount())) {
         _playerInfo.SetCanTryInterstitalAds(true);
     }
 }

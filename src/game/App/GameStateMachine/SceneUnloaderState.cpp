@@ -1,6 +1,7 @@
 #include "game/App/GameStateMachine/SceneUnloaderState.h"
 
 #include "game/Configs/GameConfiguration.h"
+#include "game/Configs/InterstitialPolicy.h"
 #include "game/Infrastructure/Advertising/IAdsSystem.h"
 #include "game/Infrastructure/PlayerInfo/PlayerInfo.h"
 #include "game/Infrastructure/ScenesLoader/ScenesLoader.h"
@@ -24,10 +25,11 @@ Task<> SceneUnloaderState::Run(StateMashineStateType newState, StateMashineState
 {
     co_await _gameUI.ShowLoadingPopup();
 
-    const int afterOrder = _gameConfiguration.ShowInterAfterOrder1OrBefore0();
+    const InterstitialPolicy policy(_gameConfiguration);
     const bool leavingTown = oldState == StateMashineStateType::House;
     const bool needCheckAds =
-        leavingTown ? newState == StateMashineStateType::Level && afterOrder == 0 : afterOrder == 1;
+        leavingTown ? newState == StateMashineStateType::Level && policy.IsTimedAt(InterstitialTiming::BeforeLevel)
+                    : policy.IsTimedAt(InterstitialTiming::AfterOrder);
     co_await (leavingTown ? _scenesLoader.UnloadMainScene() : _scenesLoader.UnloadLevelScene());
 
     if (needCheckAds && TryShowInterstitial()) {

@@ -1,6 +1,7 @@
 #include "game/Levels/LevelBehaviours/OrderLevelBehaviour.h"
 
 #include "engine/core/Log.h"
+#include "game/Core/OrderIds.h"
 #include "game/Infrastructure/Analytics/AnalyticsService.h"
 #include "game/Progression/Orders/OrdersModel.h"
 #include "game/UI/GameUI.h"
@@ -9,12 +10,6 @@
 #include <stdexcept>
 
 namespace tuckaway {
-namespace {
-
-/// Its first find is a step of the tutorial's funnel.
-constexpr int ReportedOrderId = 3;
-
-}  // namespace
 
 OrderLevelBehaviour::OrderLevelBehaviour(const Services& services)
     : BaseOrderLevelBehaviour(services), _currentOrder(services.ordersModel.CurrentOrder())
@@ -59,7 +54,7 @@ void OrderLevelBehaviour::CounterUpdated(int itemId)
 {
     const int collected = CountCollected(_currentOrder->Requests());
     _services.gameUI.UpdateGamePanelCounters(*_currentOrder->GetTask(itemId), collected);
-    if (collected == 1 && GetId() == ReportedOrderId) {
+    if (collected == 1 && GetId() == OrderIds::SecondOrder) {
         _services.analyticsService.SendMobileEvent("tutorial", {{"step_name", "step_11_second_order_item_find"}}, true,
                                                    false);
     }

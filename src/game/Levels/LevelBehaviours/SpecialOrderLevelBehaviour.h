@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Core/OrderIds.h"
 #include "game/Levels/LevelBehaviours/BaseOrderLevelBehaviour.h"
 
 namespace tuckaway {
@@ -11,7 +12,7 @@ class SpecialOrderLevelBehaviour final : public BaseOrderLevelBehaviour {
 public:
     SpecialOrderLevelBehaviour(const Services& services, SpecialOrderModel& specialOrderModel);
 
-    int GetId() const override { return -100; }
+    int GetId() const override { return OrderIds::Special; }
     LevelType GetBehaviourType() const override { return LevelType::SpecialOrder; }
     std::string GetLevelName() const override { return "special_order"; }
     CharacterId GetCharacterId() const override { return CharacterId::Mayor; }

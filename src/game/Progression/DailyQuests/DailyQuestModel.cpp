@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Waits.h"
 #include "game/Configs/GameConfiguration.h"
+#include "game/Configs/InterstitialPolicy.h"
 #include "game/Configs/PlayerConfigTown.h"
 #include "game/Core/SaveChecks.h"
 #include "game/Infrastructure/Analytics/AnalyticsService.h"
@@ -334,8 +335,7 @@ void DailyQuestModel::Play(const std::shared_ptr<DailyQuestTaskShuffle>& day)
     _currentTask = day;
     _playerInfo.SetCurrentGameLevel(day->LevelId, _playerConfig.GetSubLocationMaxByLocationLevelId(day->LevelId),
                                     LevelType::Daily);
-    if (_gameConfiguration.ShowInterAfterOrder1OrBefore0() == 0 &&
-        static_cast<float>(_ordersModel.CompletedCount()) > _gameConfiguration.ShowInterAfterOrder()) {
+    if (InterstitialPolicy(_gameConfiguration).Allows(InterstitialTiming::BeforeLevel, _ordersModel.CompletedCount())) {
         _playerInfo.SetCanTryInterstitalAds(true);
     }
     TaskStarted.Raise();

@@ -4,6 +4,7 @@
 #include "engine/data/Json.h"
 #include "game/Configs/CharactersConfig.h"
 #include "game/Configs/GameConfiguration.h"
+#include "game/Configs/InterstitialPolicy.h"
 #include "game/Configs/OrdersConfig.h"
 #include "game/Configs/PlayerConfigTown.h"
 #include "game/Infrastructure/Analytics/AnalyticsService.h"
@@ -147,8 +148,7 @@ void OrdersModel::StartOrder(int orderId, int sublocation)
     if (order && !order->Started()) {
         OrderStarted.Raise(++_data.StartedLevelsCount);
     }
-    if (_gameConfiguration.ShowInterAfterOrder1OrBefore0() == 0 &&
-        _gameConfiguration.ShowInterAfterOrder() < static_cast<float>(CompletedCount())) {
+    if (InterstitialPolicy(_gameConfiguration).Allows(InterstitialTiming::BeforeLevel, CompletedCount())) {
         _playerInfo.SetCanTryInterstitalAds(true);
     }
     if (order) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/Configs/GameConfiguration.h"
 #include "game/Configs/SpecialOrderConfig.h"
+#include "game/Core/OrderIds.h"
 #include "game/Infrastructure/PlayerInfo/PlayerInfo.h"
 #include "game/Progression/Orders/Order.h"
 #include "game/Progression/SpecialOrder/SpecialOrderModel.h"
@@ -15,14 +16,6 @@
 #include "game/UI/Widgets/CharactersCard.h"
 
 namespace tuckaway {
-namespace {
-
-constexpr int SpecialOrderId = -100;
-constexpr int FirstLessonOrderId = 2;
-constexpr int SecondLessonOrderId = 3;
-
-}  // namespace
-
 RewardsPanel::RewardsPanel(IPopupAnimatable& popupAnimatable, GameConfiguration& gameConfig, IAdsSystem& adsSystem,
                            PlayerInfo& playerInfo, AnalyticsService& analyticsService,
                            SpecialOrderModel& specialOrderModel, SpecialOrderConfig& specialOrderConfig,
@@ -67,7 +60,7 @@ void RewardsPanel::Init(const std::shared_ptr<Order>& order, bool isConnect)
 
 void RewardsPanel::InitSpecialOrder(bool isConnect)
 {
-    ShowResult(SpecialOrderId, _specialOrderModel.Data().Reward, CharacterId::Mayor,
+    ShowResult(OrderIds::Special, _specialOrderModel.Data().Reward, CharacterId::Mayor,
                isConnect && _specialOrderConfig.GetConfig().GiveDoubleReward);
 }
 
@@ -111,7 +104,7 @@ void RewardsPanel::OnNoThanksClick()
     SetButtonsEnabled(false);
     _offer.ReportDecision(false);
     ReportSecondLessonOrder();
-    if (_currOrderId == FirstLessonOrderId) {
+    if (_currOrderId == OrderIds::FirstOrder) {
         _tutorial.SendAnalyticsStadyComplete("step_5_first_order_reward");
     }
     OnClose.Raise();
@@ -146,7 +139,7 @@ Task<> RewardsPanel::PayAgain()
 
 void RewardsPanel::ReportSecondLessonOrder()
 {
-    if (_currOrderId == SecondLessonOrderId) {
+    if (_currOrderId == OrderIds::SecondOrder) {
         _tutorial.SendAnalyticsStadyComplete("step_13_second_order_reward");
     }
 }

@@ -5,18 +5,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Core/OrderIds.h"
 #include "game/Progression/Tutorial/Tutorial.h"
 #include "game/UI/Debug/CheatDoubleTapBtn.h"
 #include "game/UI/Popups/GamePanel/Boosters/BoostersPanel.h"
 #include "game/UI/Popups/GamePanel/Tasks/TaskPanelBase.h"
 
 namespace tuckaway {
-
-namespace {
-
-constexpr int FirstOrderId = 1;
-
-}  // namespace
 
 void GameTaskPanel::Describe(Fields& fields)
 {
@@ -52,7 +47,7 @@ void GameTaskPanel::PrepareOrder(const std::vector<ItemRequest>& requests, int o
     panel.GetNode().SetActive(true);
     panel.Init(requests, isTournament, tournamentItemType);
 
-    hideTasksButton->GetNode().SetActive(orderId != FirstOrderId);
+    hideTasksButton->GetNode().SetActive(orderId != OrderIds::TutorialLevel);
     if (_isTaskPanelHidden) {
         ChangeTaskPanelState();
     }
