@@ -33,7 +33,7 @@ Task<DaytimeAnswer> DesktopDaytime::Query()
     if (!_device.IsReachable()) {
         throw Network::Error("the device is offline");
     }
-    co_return co_await RunInBackground(*this, [server = _options.daytime, now = Clock::DeviceUtcNow()] {
+    co_return co_await RunInBackground(*this, Limits.time, [server = _options.daytime, now = Clock::DeviceUtcNow()] {
         if (server) {
             return Ask(*server);
         }

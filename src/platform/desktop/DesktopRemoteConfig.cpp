@@ -43,7 +43,8 @@ Task<> DesktopRemoteConfig::Fetch()
         co_return;
     }
     try {
-        _fetched = co_await RunInBackground(*this, [url = _options.remoteConfig] { return Download(url); });
+        _fetched =
+            co_await RunInBackground(*this, Limits.time, [url = _options.remoteConfig] { return Download(url); });
         _fetchTime = Clock::DeviceUtcNow();
     } catch (const std::exception& error) {
         Log::Warning("The remote configuration was not fetched: {}", error.what());
