@@ -92,7 +92,11 @@ seed() {
     local corpus=$work/corpus-$1 index=0 name value
     mkdir -p "$corpus"
     case $1 in
-        DaytimeFuzz) printf '\n60735 25-03-01 12:00:00 00 0 0 512.3 UTC *\n' >"$corpus/answer" ;;
+        DaytimeFuzz)
+            # Four bytes of the device's clock, 2026-03-17 10:00:00 and 1970, before the answer.
+            printf '\xa0\x26\xb9\x69\n61116 26-03-17 10:01:00 00 0 0 512.3 UTC *\n' >"$corpus/answer"
+            printf '\xa0\x26\xb9\x69\n40587 70-01-01 00:00:00 00 0 0 0.0 UTC *\n' >"$corpus/epoch"
+            ;;
         RemoteValuesFuzz)
             printf '{"energy": 30, "coins": "120", "energy_restore": 1, "ab_group": "b"}' >"$corpus/values"
             printf '{"rewarded_videos": "1.5", "max_items_on_field": 5}' >"$corpus/more"
@@ -118,11 +122,13 @@ seed() {
 
 # fuzz SECONDS: each target of the sanitizer build.
 fuzz() {
-    local seconds=$1 target name
+    local seconds=$1 target name dictionary
     for target in "$sanitize"/*Fuzz; do
         name=$(basename "$target")
         seed "$name"
-        "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+        dictionary=()
+        [[ -f $here/../fuzz/$name.dict ]] && dictionary=(-dict="$here/../fuzz/$name.dict")
+        "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 "${dictionary[@]}" \
             "$work/corpus-$name" >"$work/$name.log" 2>&1 ||
             { tail -n 40 "$work/$name.log"; fail "$name found a fault"; }
         echo "$name: $(grep -oP 'stat::number_of_executed_units: *\K\d+' "$work/$name.log") runs in $seconds s, no fault"
