@@ -13,9 +13,9 @@ namespace tuckaway {
 
 /// Does `work` on a thread of its own, and hands its result or its exception to the main thread on a later frame. On
 /// a virtual clock that is always the next frame, so that a run repeats. Nothing ever waits for the thread: an owner
-/// that ends, or a quit, leaves it behind, and what it finishes goes to the state it shares with no one any more.
-/// The work keeps its own `limit`; a second after it, the task fails with `Network::Error` whether or not the work
-/// has kept it.
+/// that ends, or a quit, leaves it behind, and what it finishes goes to the state it shares with no one any more. So
+/// the work owns all it uses, and touches nothing of the game's, not even the clock. The work keeps its own `limit`; a
+/// second after it, the task fails with `Network::Error` whether or not the work has kept it.
 template <class Work>
 Task<std::invoke_result_t<Work>> RunInBackground(const Object&, std::chrono::milliseconds limit, Work work)
 {
