@@ -97,7 +97,7 @@ seed() {
             printf '\xa0\x26\xb9\x69\n61116 26-03-17 10:01:00 00 0 0 512.3 UTC *\n' >"$corpus/answer"
             printf '\xa0\x26\xb9\x69\n40587 70-01-01 00:00:00 00 0 0 0.0 UTC *\n' >"$corpus/epoch"
             ;;
-        RemoteValuesFuzz)
+        RemoteValuesFuzz | RemoteAnswerFuzz)
             printf '{"energy": 30, "coins": "120", "energy_restore": 1, "ab_group": "b"}' >"$corpus/values"
             printf '{"rewarded_videos": "1.5", "max_items_on_field": 5}' >"$corpus/more"
             ;;
