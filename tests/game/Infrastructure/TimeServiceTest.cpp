@@ -5,6 +5,13 @@
 #include <sys/socket.h>
 
 namespace tuckaway {
+
+/// So that a failed expectation shows the time rather than its bytes.
+inline void PrintTo(DateTime time, std::ostream* out)
+{
+    *out << fmt::format("{}", time);
+}
+
 namespace {
 
 using testing::ElementsAre;
