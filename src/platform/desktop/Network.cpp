@@ -23,6 +23,7 @@ using Part = std::unique_ptr<char, void (*)(void*)>;
 constexpr long MaxRedirects = 5;
 constexpr const char* TooLong = "the answer is too long";
 
+/// Closes the file when the reading ends, however it ends.
 struct OpenFile {
     explicit OpenFile(int descriptor) : descriptor(descriptor) {}
     OpenFile(const OpenFile&) = delete;
