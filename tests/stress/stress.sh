@@ -108,8 +108,12 @@ seed() {
     local corpus=$work/corpus-$1 index=0 name value
     mkdir -p "$corpus"
     case $1 in
-        DaytimeFuzz) printf '\n60735 25-03-01 12:00:00 00 0 0 512.3 UTC *\n' >"$corpus/answer" ;;
-        RemoteValuesFuzz)
+        DaytimeFuzz)
+            # Four bytes of the device's clock, 2026-03-17 10:00:00 and 1970, before the answer.
+            printf '\xa0\x26\xb9\x69\n61116 26-03-17 10:01:00 00 0 0 512.3 UTC *\n' >"$corpus/answer"
+            printf '\xa0\x26\xb9\x69\n40587 70-01-01 00:00:00 00 0 0 0.0 UTC *\n' >"$corpus/epoch"
+            ;;
+        RemoteValuesFuzz | RemoteAnswerFuzz)
             printf '{"energy": 30, "coins": "120", "energy_restore": 1, "ab_group": "b"}' >"$corpus/values"
             printf '{"rewarded_videos": "1.5", "max_items_on_field": 5}' >"$corpus/more"
             ;;

@@ -20,10 +20,13 @@ std::string Announce(DateTime now)
                        now.Year() % 100, now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second());
 }
 
-DaytimeAnswer Ask(const Options::Server& server)
+/// The answer, and how long it took to come by the real clock. It runs on a thread that the game may have left
+/// behind, so it does not read the game's clock.
+std::pair<std::string, double> Ask(const Options::Server& server)
 {
+    const auto start = std::chrono::steady_clock::now();
     std::string text = Network::ReadUntilClosed(server.host, server.port, Limits);
-    return {std::move(text), Clock::RealTime()};
+    return {std::move(text), std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
 }
 
 }  // namespace
@@ -33,13 +36,17 @@ Task<DaytimeAnswer> DesktopDaytime::Query()
     if (!_device.IsReachable()) {
         throw Network::Error("the device is offline");
     }
-    co_return co_await RunInBackground(*this, [server = _options.daytime, now = Clock::DeviceUtcNow()] {
-        if (server) {
-            return Ask(*server);
-        }
-        const LoopbackServer builtIn([now](int socket) { LoopbackServer::Send(socket, Announce(now)); });
-        return Ask({LoopbackServer::Host, builtIn.Port()});
-    });
+    const double askedAt = Clock::RealTime();
+    auto [text, took] =
+        co_await RunInBackground(*this, Limits.time, [server = _options.daytime, now = Clock::DeviceUtcNow()] {
+            if (server) {
+                return Ask(*server);
+            }
+            const LoopbackServer builtIn([now](int socket) { LoopbackServer::Send(socket, Announce(now)); });
+            return Ask({LoopbackServer::Host, builtIn.Port()});
+        });
+    // A virtual clock stands still while the work is done.
+    co_return DaytimeAnswer{std::move(text), askedAt + (Clock::IsVirtual() ? 0 : took)};
 }
 
 }  // namespace tuckaway

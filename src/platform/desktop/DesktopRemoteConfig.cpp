@@ -13,9 +13,11 @@ namespace {
 
 constexpr Network::Limits Limits{.time = std::chrono::seconds(3), .bytes = std::size_t{1024} * 1024};
 
-RemoteValues::Texts Download(const std::string& url)
+}  // namespace
+
+RemoteValues::Texts DesktopRemoteConfig::ReadAnswer(std::string_view text)
 {
-    const Value answer = ParseJson(Network::Download(url, Limits));
+    const Value answer = ParseJson(text);
     if (!answer.IsMap()) {
         throw Network::Error("the answer is not a JSON object");
     }
@@ -27,8 +29,6 @@ RemoteValues::Texts Download(const std::string& url)
     }
     return texts;
 }
-
-}  // namespace
 
 DesktopRemoteConfig::DesktopRemoteConfig(const Options& options, const IDevice& device)
     : _options(options), _device(device), _file(options.dataDir / "activated-config.json")
@@ -43,7 +43,8 @@ Task<> DesktopRemoteConfig::Fetch()
         co_return;
     }
     try {
-        _fetched = co_await RunInBackground(*this, [url = _options.remoteConfig] { return Download(url); });
+        _fetched = co_await RunInBackground(
+            *this, Limits.time, [url = _options.remoteConfig] { return ReadAnswer(Network::Download(url, Limits)); });
         _fetchTime = Clock::DeviceUtcNow();
     } catch (const std::exception& error) {
         Log::Warning("The remote configuration was not fetched: {}", error.what());

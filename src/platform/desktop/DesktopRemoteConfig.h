@@ -22,6 +22,9 @@ public:
     void Activate() override;
     const IRemoteValues& Values() const override { return _values; }
 
+    /// A server's answer: one JSON object, whose values are kept as their texts. Throws when it is anything else.
+    static RemoteValues::Texts ReadAnswer(std::string_view text);
+
 private:
     const Options& _options;
     const IDevice& _device;

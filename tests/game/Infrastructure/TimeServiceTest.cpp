@@ -5,11 +5,18 @@
 #include <sys/socket.h>
 
 namespace tuckaway {
+
+/// So that a failed expectation shows the time rather than its bytes.
+inline void PrintTo(DateTime time, std::ostream* out)
+{
+    *out << fmt::format("{}", time);
+}
+
 namespace {
 
 using testing::ElementsAre;
 
-constexpr const char* MarchAnswer = "\n60735 25-03-01 12:00:00 00 0 0 512.3 UTC *\n";
+constexpr const char* MarchAnswer = "\n61100 26-03-01 12:00:00 00 0 0 512.3 UTC *\n";
 
 class TimeServiceTest : public InfrastructureTest {
 protected:
@@ -57,8 +64,8 @@ TEST_F(TimeServiceTest, IsTheAnswerPlusTheTimeSinceIt)
     Step();
 
     EXPECT_EQ(raised, 1);
-    EXPECT_NEAR(SecondsSince(DateTime(2025, 3, 1, 12)), 3600 + FrameTime, 1e-5);
-    EXPECT_NEAR((DateTime(2025, 3, 1, 12) - Time().UtcStartTime()).TotalSeconds(), runningTime, 1e-5);
+    EXPECT_NEAR(SecondsSince(DateTime(2026, 3, 1, 12)), 3600 + FrameTime, 1e-5);
+    EXPECT_NEAR((DateTime(2026, 3, 1, 12) - Time().UtcStartTime()).TotalSeconds(), runningTime, 1e-5);
 }
 
 TEST_F(TimeServiceTest, TheBuiltInServerAnswersFromTheDeviceClock)
@@ -82,6 +89,41 @@ TEST_F(TimeServiceTest, RubbishFails)
         Answer(answer);
         ExpectTheQueryToFail();
     }
+}
+
+TEST(TimeServiceAnswerTest, AnAnswerThatCannotBeThePresentIsNone)
+{
+    const DateTime device(2026, 3, 17, 10);
+    const std::optional<DateTime> none;
+    const struct {
+        const char* answer;
+        DateTime device;
+        std::optional<DateTime> taken;
+    } cases[] = {
+        {"70-01-01 00:00:00", device, none},  // The epoch: before the source, not fifty years on.
+        {"99-12-31 23:59:59", device, none},
+        {"68-01-19 03:14:08", device, none},  // The last year read as 20yy, decades ahead of the device.
+        {"25-12-31 23:59:59", device, none},
+        {"26-01-01 00:00:00", device, DateTime(2026, 1, 1)},
+        {"26-03-17 09:00:00", device, DateTime(2026, 3, 17, 9)},
+        {"27-03-18 10:00:00", device, DateTime(2027, 3, 18, 10)},  // A device set a year behind.
+        {"27-03-18 10:00:01", device, none},
+        {"26-06-01 12:00:00", DateTime(1970, 1, 1), DateTime(2026, 6, 1, 12)},  // A device that lost its clock.
+        {"27-01-02 00:00:01", DateTime(1970, 1, 1), none},
+        {"26-13-01 00:00:00", device, none},
+        {"26-02-29 00:00:00", device, none},
+        {"2026-03-17 10:00", device, none},
+    };
+    for (const auto& [answer, deviceNow, taken] : cases) {
+        SCOPED_TRACE(answer);
+        EXPECT_EQ(TimeService::ParseAnswer(std::string("\n61116 ") + answer + " 00 0 0 0.0 UTC *\n", deviceNow), taken);
+    }
+}
+
+TEST_F(TimeServiceTest, AnAnswerFromBeforeTheSourceKeepsTheDeviceClock)
+{
+    Answer("\n40587 70-01-01 00:00:00 00 0 0 0.0 UTC *\n");
+    ExpectTheQueryToFail();
 }
 
 TEST_F(TimeServiceTest, ARefusalFails)

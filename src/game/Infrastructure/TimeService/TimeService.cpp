@@ -4,12 +4,18 @@
 #include "engine/core/Log.h"
 #include "platform/Daytime.h"
 #include "platform/Device.h"
+#include "platform/Version.h"
 
 #include <algorithm>
 
 namespace tuckaway {
 
 namespace {
+
+/// How far an answer may be ahead of the device's clock. A device set by hand is most often wrong by hours, for its
+/// time zone, or by a slip of the day, the month or the year, and one set back to have a day again is just what the
+/// server is asked for; yet an answer decades ahead, such as one whose century was misread, is refused.
+const TimeSpan MostAheadOfDevice = TimeSpan::FromDays(366);
 
 DateTime StartByDeviceClock()
 {
@@ -18,7 +24,7 @@ DateTime StartByDeviceClock()
 
 }  // namespace
 
-std::optional<DateTime> TimeService::ParseAnswer(const std::string& answer)
+std::optional<DateTime> TimeService::ParseAnswer(const std::string& answer, DateTime deviceNow)
 {
     constexpr std::size_t Start = 7;
     constexpr std::string_view Form = "00-00-00 00:00:00";
@@ -32,7 +38,15 @@ std::optional<DateTime> TimeService::ParseAnswer(const std::string& answer)
     if (!std::ranges::equal(time, Form, fits)) {
         return std::nullopt;
     }
-    return DateTime::Parse(fmt::format("20{}T{}Z", time.substr(0, 8), time.substr(9)));
+    const int year = std::stoi(time.substr(0, 2));
+    const std::optional<DateTime> parsed =
+        DateTime::Parse(fmt::format("{}{}T{}Z", year >= 69 ? 19 : 20, time.substr(0, 8), time.substr(9)));
+    // A device whose clock shows a day before the source is wrong, and so says nothing of how far ahead is too far.
+    const DateTime earliest = SourceDate();
+    if (!parsed || *parsed < earliest || *parsed > std::max(deviceNow, earliest) + MostAheadOfDevice) {
+        return std::nullopt;
+    }
+    return parsed;
 }
 
 TimeService::TimeService(IDaytime& daytime, IDevice& device)
@@ -53,7 +67,7 @@ Task<> TimeService::InitializeTime()
         Log::Warning("The daytime query failed: {}", error.what());
     }
 
-    const std::optional<DateTime> serverTime = ParseAnswer(answer.text);
+    const std::optional<DateTime> serverTime = ParseAnswer(answer.text, Clock::DeviceUtcNow());
     if (!serverTime) {
         _utcStartTime = StartByDeviceClock();
         Log::Error("ERROR TAKE SERVER TIME");

@@ -31,8 +31,10 @@ public:
     /// Whether the device is online. When it is not, `NoConnection` is raised first, unless `justCheck` is set.
     bool CheckConnect(bool justCheck);
 
-    /// The server's time in an answer, which holds "yy-MM-dd HH:mm:ss" from its eighth character on.
-    static std::optional<DateTime> ParseAnswer(const std::string& answer);
+    /// The server's time in an answer, which holds "yy-MM-dd HH:mm:ss" from its eighth character on; 69 to 99 are
+    /// 19yy. An answer that cannot be the present is none: one from before the source date, or one more than 366 days
+    /// ahead of the later of the device's clock and the source date.
+    static std::optional<DateTime> ParseAnswer(const std::string& answer, DateTime deviceNow);
 
     /// After each query that succeeded.
     Event<> OnInitialized;
