@@ -1,4 +1,5 @@
-# What ./play and ./check need, as Debian 12 packages, and how to get it. They source this file.
+# What ./play, ./check and the package need, as Debian 12 packages, how to get them, and how to run a step quietly.
+# They source this file.
 
 PLAY_PACKAGES=(
     clang-19 cmake ninja-build ccache mold pkgconf
@@ -8,10 +9,29 @@ PLAY_PACKAGES=(
     fonts-quicksand fonts-noto-core fonts-noto-cjk
     abcmidi libfluidsynth-dev fluidr3mono-gm-soundfont sox
 )
+# cpack works out what the package depends on with these: without them it would name none of the game's libraries.
+PACKAGE_PACKAGES=(file dpkg-dev)
+# The message box of a start that fails draws with the display's own fonts, and the window test looks for it.
 CHECK_PACKAGES=(
     clang-format-19 libclang-rt-19-dev llvm-19 libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool sqlite3 python3
+    xvfb xauth xdotool x11-utils xfonts-base sqlite3 python3 "${PACKAGE_PACKAGES[@]}"
 )
+
+TUCKAWAY_ROOT=$(dirname "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")")
+
+# quietly LOG COMMAND...: the command's output goes to the log, and is shown only when it fails; ninja's progress
+# lines are left out of that.
+quietly() {
+    local log=$1 status=0
+    shift
+    mkdir -p "$(dirname "$log")"
+    "$@" >"$log" 2>&1 || status=$?
+    if ((status)); then
+        grep -v '^\[[0-9]*/[0-9]*\]' "$log" | tail -n 100 >&2
+        echo "That failed; all that it printed is in ${log#"$TUCKAWAY_ROOT/"}." >&2
+    fi
+    return "$status"
+}
 
 # Where there is no apt: what stands for the packages, by the names that every system uses.
 list_missing_elsewhere() {
@@ -39,12 +59,22 @@ install_missing() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing: ${missing[*]}"
+    local count="${#missing[@]} packages"
+    ((${#missing[@]} > 1)) || count="1 package"
     local as_root=()
     if ((EUID != 0)); then
-        command -v sudo >/dev/null || { echo "That needs root, and there is no sudo." >&2; return 1; }
+        if ! command -v sudo >/dev/null; then
+            printf '%s\n' "$count must be installed, which needs root, and there is no sudo. As root (after su -), run:" \
+                "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" \
+                "and then start this again." >&2
+            return 1
+        fi
         as_root=(sudo)
     fi
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    echo "Installing $count…"
+    install_packages() {
+        "${as_root[@]}" apt-get update -q &&
+            "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$@"
+    }
+    quietly "$TUCKAWAY_ROOT/build/install.log" install_packages "${missing[@]}"
 }

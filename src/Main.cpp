@@ -1,15 +1,16 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/host/WindowHost.h"
 #include "game/App/Game.h"
+#include "game/App/StartFailure.h"
 #include "platform/desktop/Options.h"
-
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
     using namespace tuckaway;
+    std::string language = Options::LocaleLanguage();
     try {
         if (const auto options = Options::Parse(argc, argv)) {
+            language = options->language;
             const auto content = FindContent();
             const SystemTime time;
             Game game(time, *options, content);
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
         }
         return 0;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "tuckaway: %s\n", error.what());
+        ReportStartFailure(language, error.what());
         return 1;
     }
 }

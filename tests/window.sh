@@ -8,13 +8,28 @@ export SDL_AUDIODRIVER=none LANG=en_US.UTF-8 LC_ALL= LANGUAGE=
 
 fail() { echo "FAILED: $*"; tail -n 20 "$work"/data/tuckaway.log "$work"/out 2>/dev/null; exit 1; }
 
-# refuses WHAT COMMAND...: it must fail, with exactly one line.
+# refuses [--no-display] WHAT COMMAND...: it must fail, with exactly one line, and show it in a box too: from a
+# desktop entry that box is all that the player sees. Closing the box ends the game.
 refuses() {
-    local what=$1 output
+    local display=yes output box=
+    [[ $1 == --no-display ]] && display= && shift
+    local what=$1
     shift
-    if output=$(timeout 20 "$@" 2>&1); then fail "$what was accepted"; fi
+    timeout 20 "$@" >"$work/refusal" 2>&1 &
+    local refusing=$!
+    if [[ -n $display ]]; then
+        for _ in {1..50}; do
+            box=$(LC_ALL=C xwininfo -root -children | grep -oP '^\s*\K0x[0-9a-f]+(?= "Tuckaway cannot start")') && break
+            kill -0 "$refusing" 2>/dev/null || break
+            sleep 0.2
+        done
+        [[ -n $box ]] || fail "$what showed no box"
+        xdotool key --window "$box" Return 2>/dev/null
+    fi
+    if wait "$refusing"; then fail "$what was accepted"; fi
+    output=$(<"$work/refusal")
     [[ -n $output && $(wc -l <<<"$output") == 1 ]] || fail "$what gave: $output"
-    echo "$what: $output"
+    echo "$what: $output${box:+, in a box}"
 }
 
 start() {
@@ -52,7 +67,7 @@ answer_consent() {
 touch "$work/file"
 cp "$game" "$work/tuckaway"
 refuses "A bad option" "$game" --size huge
-refuses "No display" env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/other"
+refuses --no-display "No display" env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/other"
 refuses "No content" "$work/tuckaway" --data-dir "$work/other"
 refuses "An unusable data folder" "$game" --data-dir "$work/file/data"
 

@@ -79,15 +79,23 @@ std::optional<std::string> ParseLanguage(const std::string& locale)
     return plain && (languageLength == 2 || languageLength == 3) ? std::optional(code) : std::nullopt;
 }
 
-void ApplyLocale(Options& options)
+/// The first of the variables that is set decides, as for every other program.
+std::optional<std::string> Locale()
 {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const std::string locale = Environment(variable); !locale.empty()) {
-            options.language = ParseLanguage(locale).value_or(options.language);
-            const std::vector<std::string> parts = Split(options.language, '-');
-            options.countryCode = parts.size() > 1 ? parts.back() : "";
-            return;
+        if (std::string locale = Environment(variable); !locale.empty()) {
+            return locale;
         }
+    }
+    return std::nullopt;
+}
+
+void ApplyLocale(Options& options)
+{
+    if (const std::optional<std::string> locale = Locale()) {
+        options.language = ParseLanguage(*locale).value_or(options.language);
+        const std::vector<std::string> parts = Split(options.language, '-');
+        options.countryCode = parts.size() > 1 ? parts.back() : "";
     }
 }
 
@@ -177,6 +185,13 @@ void ApplySettings(Options& options)
 }
 
 }  // namespace
+
+std::string Options::LocaleLanguage()
+{
+    Options options;
+    ApplyLocale(options);
+    return options.language;
+}
 
 std::optional<Options> Options::Parse(int argc, const char* const* argv, Program program)
 {

@@ -34,6 +34,9 @@ struct Options {
 
     /// Nothing when it has answered --help or --version. Throws `OptionsError`.
     static std::optional<Options> Parse(int argc, const char* const* argv, Program program = Program::Game);
+    /// The language that the locale names, such as "pt-BR", or English. It is what a start that fails before its
+    /// options are read speaks.
+    static std::string LocaleLanguage();
 
     std::filesystem::path dataDir;
     /// Nothing leaves it to the display.
