@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
+#include <fstream>
 #include <thread>
 
 namespace tuckaway {
@@ -44,29 +44,37 @@ protected:
         folder.Write(name + ".wav", wave);
     }
 
-    /// Waits for a good many buffers more, and answers the levels so far, each stretch once.
+    /// Waits for a good many buffers more, and answers the levels so far, each stretch once. The driver writes far
+    /// faster than it would play, and on a busy machine the file grows to gigabytes, so each call reads only what came
+    /// since the last one.
     std::vector<int> Listen()
     {
-        const std::size_t enough = folder.Read("heard.raw").size() + std::size_t{64} * 1024;
-        std::string bytes;
-        while ((bytes = folder.Read("heard.raw")).size() < enough) {
+        const std::filesystem::path file = folder.Path() / "heard.raw";
+        const std::size_t enough = std::filesystem::file_size(file) + std::size_t{64} * 1024;
+        while (std::filesystem::file_size(file) < enough) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        std::vector<std::int16_t> samples(bytes.size() / 2);
-        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-        std::vector<int> levels{0};
+        std::ifstream heard(file, std::ios::binary);
+        heard.seekg(static_cast<std::streamoff>(_heardBytes));
+        std::vector<std::int16_t> samples((enough - _heardBytes) / 2);
+        heard.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+        _heardBytes += samples.size() * 2;
         for (const int sample : samples) {
-            if (sample != levels.back()) {
-                levels.push_back(sample);
+            if (sample != _levels.back()) {
+                _levels.push_back(sample);
             }
         }
-        return levels;
+        return _levels;
     }
 
     TemporaryFolder folder;
     Application application;
     AudioDevice device{application};
     AudioSource source{device};
+
+private:
+    std::size_t _heardBytes = 0;
+    std::vector<int> _levels{0};
 };
 
 TEST_F(AudioTest, LoopsWithoutAGapUnderOneShotsVolumeAndPause)
