@@ -33,6 +33,9 @@ public:
     /// Never refused.
     void SetOrdersPanelState(bool fromHouse);
 
+    /// For a popup over the main screen, which its caller then shows: the main screen alone, unless refused.
+    bool MakeWayForPopup(UIState state, bool direct);
+
     void SetMainState(UIState state);
     UIState GetMainState() const { return _mainState; }
     void ShowMainState();
@@ -43,7 +46,6 @@ private:
     PopupPanel& MainPanel() const;
     PopupPanel* FullScreenPanel(UIState state) const;
     void ShowOverlay(UIState state);
-    bool MakeWayForPopup(UIState state, bool direct);
 
     Views& _views;
     GameUI& _gameUI;
