@@ -7,7 +7,7 @@
 #include "game/Infrastructure/UserInput/UserInputWrapper.h"
 #include "game/UI/Debug/FpsCounter.h"
 #include "game/UI/GameUI.h"
-#include "game/UI/Views.h"
+#include "game/UI/Screens.h"
 #include "platform/Device.h"
 
 namespace tuckaway {

@@ -8,6 +8,7 @@
 #include <array>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 namespace tuckaway {
 
@@ -25,7 +26,7 @@ enum class Covers {
 template <std::size_t Length>
 struct TemplateName {
     // Implicit, so that a string literal is one.
-    constexpr TemplateName(const char (&text)[Length]) { std::copy_n(text, Length, name); }  // NOLINT
+    constexpr TemplateName(const char (&text)[Length]) { std::copy_n(text, Length, name); }
 
     char name[Length];
 };
