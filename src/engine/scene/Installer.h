@@ -2,6 +2,7 @@
 
 #include "engine/container/Container.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 
 #include <functional>
 
@@ -25,12 +26,24 @@ protected:
             .Eagerly();
     }
 
+    /// In `InstallBindings`: a copy of the template as the root's last child, built with the scene as though the
+    /// scene's file listed it there. So its fields may name nodes anywhere in the scene, and its components are made,
+    /// filled and started together with the scene's own, unlike those of `Scene::Instantiate`.
+    Node& Include(const Template& which) const
+    {
+        if (!_include) {
+            throw std::logic_error("a template can only be included while the bindings are installed");
+        }
+        return _include(which);
+    }
+
 private:
     friend class SceneBuilder;
 
     Component& MakeComponent(std::string_view typeName) const { return _makeComponent(typeName); }
 
     std::function<Component&(std::string_view)> _makeComponent;
+    std::function<Node&(const Template&)> _include;
 };
 
 }  // namespace tuckaway

@@ -3,6 +3,7 @@
 #include "engine/scene/Authoring.h"
 #include "engine/scene/Installer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateLibrary.h"
 
 namespace tuckaway {
 
@@ -12,12 +13,15 @@ void SceneBuilder::Build(const Value& description)
     _root.SpreadActivity();
 
     std::vector<Installer*> installers;
-    for (const Slot& slot : _slots) {
-        if (slot.type->isInstaller) {
+    // By index, as an installer may include more nodes, and installers among them.
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        if (const Slot slot = _slots[i]; slot.type->isInstaller) {
             Installer& installer = *installers.emplace_back(static_cast<Installer*>(&Make(slot)));
             installer._makeComponent = [this](std::string_view name) -> Component& { return MakeFirst(name); };
+            installer._include = [this](const Template& which) -> Node& { return Include(which); };
             Fill(slot);
             installer.InstallBindings(_services);
+            installer._include = nullptr;
         }
     }
     std::vector<Component*> components;
@@ -58,6 +62,15 @@ void SceneBuilder::BuildNode(Node& node, const Value& description)
             BuildNode(node.CreateChild(), child);
         }
     }
+}
+
+Node& SceneBuilder::Include(const Template& which)
+{
+    const Value& description = *_included.emplace_back(_services.Get<TemplateLibrary>().Get(which));
+    Node& node = _root.CreateChild();
+    BuildNode(node, description);
+    node.SpreadActivity();
+    return node;
 }
 
 void SceneBuilder::ReadProperty(Node& node, const std::string& key, const Value& value)

@@ -3,11 +3,15 @@
 #include "engine/data/Value.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+
+#include <memory>
 
 namespace tuckaway {
 
-/// Turns one unfolded description into nodes and components. The nodes come first; then the installers; then the
-/// other components, earlier when a service asks for one; then their fields; and only then their first steps.
+/// Turns one unfolded description into nodes and components. The nodes come first; then the installers, which may add
+/// templates' nodes; then the other components, earlier when a service asks for one; then their fields; and only then
+/// their first steps.
 class SceneBuilder {
 public:
     SceneBuilder(Node& root, Container& services) : _root(root), _services(services) {}
@@ -25,6 +29,7 @@ private:
     };
 
     void BuildNode(Node& node, const Value& description);
+    Node& Include(const Template& which);
     void ReadProperty(Node& node, const std::string& key, const Value& value);
     Component& Make(const Slot& slot);
     Component& MakeFirst(std::string_view typeName);
@@ -33,6 +38,8 @@ private:
     Node& _root;
     Container& _services;
     std::vector<Slot> _slots;
+    /// The descriptions of included templates, which the slots point into.
+    std::vector<std::shared_ptr<const Value>> _included;
 };
 
 }  // namespace tuckaway

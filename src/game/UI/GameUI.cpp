@@ -24,6 +24,7 @@
 #include "game/UI/Effects/ItemNotificator.h"
 #include "game/UI/Effects/MissedNotificator.h"
 #include "game/UI/Popups/HUD/XpCalculator.h"
+#include "game/UI/Popups/Loading/LoadingPopup.h"
 #include "game/UI/UIStateMashine/UIStateMashine.h"
 #include "game/UI/Views.h"
 
@@ -61,15 +62,15 @@ void GameUI::Describe(Fields& fields)
 
 void GameUI::OnCreated()
 {
-    _views = std::make_unique<Views>(Views{_uiService});
-    _views->driveQuestsPanel.SetScale(GetNode().LocalScale().x);
-    _views->loadingPopup.DisableLoadingCamera();
+    _views = std::make_unique<Views>(_uiService);
+    _views->Get<DriveQuestsPanel>().SetScale(GetNode().LocalScale().x);
+    _uiService.Get<LoadingPopup>().DisableLoadingCamera();
     _cameraController.SetCurrentCamera(_camera, _onTopCamera);
     _uiStateMashine = std::make_unique<UIStateMashine>(*_views, *this);
     if (_debugConsole) {
         _debugConsole->SetActive(_gameConfig.CheatModeEnabled());
     }
-    _views->attractors.Init(_views->hud);
+    _views->Get<Attractors>().Init(_views->Get<HUD>());
 
     ListenToLevelScreens();
     ListenToHud();
@@ -80,21 +81,21 @@ void GameUI::OnCreated()
 
 void GameUI::ListenToLevelScreens()
 {
-    GamePanel& gamePanel = _views->gamePanel;
+    GamePanel& gamePanel = _views->Get<GamePanel>();
     gamePanel.OnHomeButtonPressed.Subscribe(this, &GameUI::GoToMainScene);
     gamePanel.OnSettingsButtonPressed.Subscribe(this, &GameUI::ShowSettingsPopup);
     gamePanel.OnShopButtonPressed.Subscribe(this, &GameUI::ShowBoosterShop);
     gamePanel.PausePanelOnClose.Forward(this, GamePanelPausePanelOnClose);
     gamePanel.OnMagnetOnNeedFlyItem.Subscribe(this, &GameUI::FlyItemOnMagnet);
 
-    _views->rewardsPanel.OnClose.Subscribe(this, &GameUI::RewardsPanelOnOnClose);
-    _views->dailyQuestRewardsPanel.OnClose.Subscribe(this, &GameUI::DailyQuestRewardsPanelOnOnClose);
-    _views->driveQuestsRewardsPanel.OnClose.Subscribe(this, &GameUI::DriveQuestsRewardsPanelOnOnClose);
+    _views->Get<RewardsPanel>().OnClose.Subscribe(this, &GameUI::RewardsPanelOnOnClose);
+    _views->Get<DailyQuestRewardsPanel>().OnClose.Subscribe(this, &GameUI::DailyQuestRewardsPanelOnOnClose);
+    _views->Get<DriveQuestsRewardsPanel>().OnClose.Subscribe(this, &GameUI::DriveQuestsRewardsPanelOnOnClose);
 }
 
 void GameUI::ListenToHud()
 {
-    HUD& hud = _views->hud;
+    HUD& hud = _views->Get<HUD>();
     hud.OnOrdersClick.Subscribe(this, &GameUI::ShowOrdersPanel);
     hud.OnSettingsClick.Subscribe(this, &GameUI::ShowSettingsPopup);
     hud.OnRoomExitClick.Subscribe(this, &GameUI::OnRoomExitClick);
@@ -109,7 +110,7 @@ void GameUI::ListenToHud()
 
 void GameUI::ListenToOrdersPanel()
 {
-    OrdersPanel& orders = _views->ordersPanel;
+    OrdersPanel& orders = _views->Get<OrdersPanel>();
     orders.OnPlayOrderClick.Subscribe(this, &GameUI::OrdersPanelOnOnLoadlevelClicked);
     orders.OnCloseClick.Subscribe(this, &GameUI::OrdersPanelOnOnCloseClick);
     orders.OnTeaserClick.Subscribe(this, &GameUI::OrdersPanelOnOnTeaserClick);
@@ -121,17 +122,17 @@ void GameUI::ListenToOrdersPanel()
 
 void GameUI::ListenToTownPopups()
 {
-    _views->actionsPanel.OnShop.Subscribe(this, &GameUI::ActionsPanelOnOnShop);
-    _views->actionsPanel.OnClose.Subscribe(this, &GameUI::CloseAndCheckWaitState);
+    _views->Get<ActionsPanel>().OnShop.Subscribe(this, &GameUI::ActionsPanelOnOnShop);
+    _views->Get<ActionsPanel>().OnClose.Subscribe(this, &GameUI::CloseAndCheckWaitState);
     // The shop also gives back an orders panel that was waiting: reached from the energy popup over a finished level,
     // its close would otherwise leave the player on that level's empty field.
-    _views->shopPanel.OnClose.Subscribe(this, &GameUI::CloseAndCheckWaitState);
-    _views->levelUpPanel.OnShowClick.Subscribe(this, &GameUI::LevelUpPanelOnOnShowClick);
-    _views->unlockNewContentPanel.OnCloseClick.Subscribe(this, &GameUI::ShowMainState);
-    _views->unlockNewContentPanel.OnCloseClick.Forward(this, OnCloseUnlockPopup);
+    _views->Get<ShopPanel>().OnClose.Subscribe(this, &GameUI::CloseAndCheckWaitState);
+    _views->Get<LevelUpPanel>().OnShowClick.Subscribe(this, &GameUI::LevelUpPanelOnOnShowClick);
+    _views->Get<UnlockNewContentPanel>().OnCloseClick.Subscribe(this, &GameUI::ShowMainState);
+    _views->Get<UnlockNewContentPanel>().OnCloseClick.Forward(this, OnCloseUnlockPopup);
     _timeService.NoConnection.Subscribe(this, [this] { _uiStateMashine->SetState(UIState::ConnectionLost, true); });
 
-    BuildingPanel& building = _views->buildingPanel;
+    BuildingPanel& building = _views->Get<BuildingPanel>();
     building.OnClose.Subscribe(this, &GameUI::ShowMainState);
     building.NeedUpgrade.Forward(this, OnBuildingPanelOnNeedUpgrade);
     building.NeedUpgradeFeature.Forward(this, OnBuildingPanelOnNeedUpgradeFeature);
@@ -140,19 +141,20 @@ void GameUI::ListenToTownPopups()
 
 void GameUI::ListenToFeatures()
 {
-    _views->diaryPanel.OnCloseClick.Subscribe(this, &GameUI::ShowMainState);
+    _views->Get<DiaryPanel>().OnCloseClick.Subscribe(this, &GameUI::ShowMainState);
 
-    _views->dailyQuestPanel.OnCloseClick.Subscribe(this, &GameUI::ShowMainState);
+    _views->Get<DailyQuestPanel>().OnCloseClick.Subscribe(this, &GameUI::ShowMainState);
     _dailyQuestModel.TaskStarted.Forward(this, NeedLoadlevel);
     _dailyQuestModel.NoEnoughtCurrency.Subscribe(this, &GameUI::ShowOopsPopup);
 
-    _views->tournamentsPanel.OnCloseAfterStart.Subscribe(this, [this] { _uiStateMashine->SetOrdersPanelState(true); });
-    _views->tournamentsPanel.OnCloseClick.Subscribe(this, &GameUI::CloseAndCheckWaitState);
+    _views->Get<TournamentsPanel>().OnCloseAfterStart.Subscribe(this,
+                                                                [this] { _uiStateMashine->SetOrdersPanelState(true); });
+    _views->Get<TournamentsPanel>().OnCloseClick.Subscribe(this, &GameUI::CloseAndCheckWaitState);
 
-    DriveQuestsPanel& drives = _views->driveQuestsPanel;
+    DriveQuestsPanel& drives = _views->Get<DriveQuestsPanel>();
     drives.OnCloseClick.Subscribe(this, &GameUI::ShowMainState);
     drives.OnPlayClick.Subscribe(this, &GameUI::DriveQuestPanelOnPlayClick);
-    drives.OnShowWithTutorialArrowClick.Subscribe(this, [this] { _views->hud.InitLobby(false); });
+    drives.OnShowWithTutorialArrowClick.Subscribe(this, [this] { _views->Get<HUD>().InitLobby(false); });
     drives.OnTeaserClick.Subscribe(this, &GameUI::OrdersPanelOnOnTeaserClick);
     drives.NoEnoughtCurrency.Subscribe(this, &GameUI::ShowOopsPopup);
     _questsModel.NoEnoughtCurrency.Subscribe(this, &GameUI::ShowOopsPopup);
@@ -161,7 +163,7 @@ void GameUI::ListenToFeatures()
 void GameUI::Init()
 {
     InitLevelNotificators();
-    _views->ordersPanel.Init();
+    _views->Get<OrdersPanel>().Init();
     OnExitGame.Raise();
 }
 
@@ -174,25 +176,25 @@ void GameUI::EnterGame()
 
 Task<> GameUI::ShowLoadingPopup()
 {
-    co_await _views->loadingPopup.ShowAsync();
+    co_await _uiService.Get<LoadingPopup>().ShowAsync();
     _uiStateMashine->HideAll(nullptr);
 }
 
 Task<> GameUI::HideLoadingPopup()
 {
-    return _views->loadingPopup.HideAsync();
+    return _uiService.Get<LoadingPopup>().HideAsync();
 }
 
 bool GameUI::IsLoaderActive() const
 {
-    return _views->loadingPopup.IsLoaderActive();
+    return _uiService.Get<LoadingPopup>().IsLoaderActive();
 }
 
 void GameUI::GoToMainScene()
 {
     _waitUIState = UIState::Empty;
     HideItemNotificator();
-    _views->hintRing.Clear();
+    _views->Get<HintRing>().Clear();
     _uiStateMashine->HideAll(nullptr);
     NeedUnloadLevel.Raise();
 }
@@ -276,28 +278,28 @@ void GameUI::UnmarkFlyingImages()
 
 void GameUI::UpdateGamePanelCounters(const ItemRequest& item, int collectedCount)
 {
-    _views->gamePanel.UpdateTaskPanelCounters(&item, collectedCount);
+    _views->Get<GamePanel>().UpdateTaskPanelCounters(&item, collectedCount);
 }
 
 void GameUI::UpdateGamePanelTime(int time, int fullTime)
 {
-    _views->gamePanel.UpdateGamePanelTime(time, fullTime);
+    _views->Get<GamePanel>().UpdateGamePanelTime(time, fullTime);
 }
 
 void GameUI::UpdateGamePanelCombo(float count, int nextCount)
 {
-    _views->gamePanel.ComboUpdate(count, nextCount);
+    _views->Get<GamePanel>().ComboUpdate(count, nextCount);
 }
 
 void GameUI::ShowGamePanelPauseScreen(const std::vector<ItemRequest>& itemRequests, CharacterId characterId)
 {
-    _views->gamePanel.ShowGamePanelPauseScreen(itemRequests, characterId);
+    _views->Get<GamePanel>().ShowGamePanelPauseScreen(itemRequests, characterId);
     HideItemNotificator();
 }
 
 void GameUI::GamePanelCountdownTimerShowNumber(int number)
 {
-    _views->gamePanel.CountdownTimerShowNumber(number);
+    _views->Get<GamePanel>().CountdownTimerShowNumber(number);
     _soundManager.PlayUISound(UISoundId::Counter, false);
 }
 
@@ -314,7 +316,7 @@ void GameUI::ShowMissed(Vec2 position)
 
 HintRing& GameUI::GetHintRing() const
 {
-    return _views->hintRing;
+    return _views->Get<HintRing>();
 }
 
 void GameUI::ShowRewardsPanel(std::shared_ptr<Order> order)
@@ -323,13 +325,13 @@ void GameUI::ShowRewardsPanel(std::shared_ptr<Order> order)
     if (_ordersModel.CompletedCount() == OrdersBeforeReview) {
         _needShowRateUs = true;
     }
-    _views->rewardsPanel.Init(std::move(order), NeedCheckConnect(true));
+    _views->Get<RewardsPanel>().Init(std::move(order), NeedCheckConnect(true));
     ShowOrderResult();
 }
 
 void GameUI::ShowSpecialOfferRewardsPanel()
 {
-    _views->rewardsPanel.InitSpecialOrder(NeedCheckConnect(true));
+    _views->Get<RewardsPanel>().InitSpecialOrder(NeedCheckConnect(true));
     ShowOrderResult();
 }
 
@@ -344,8 +346,8 @@ void GameUI::ShowDailyQuestRewardsPanel(bool win, bool transfer, int completedDa
                                         const std::vector<DailyQuestReward>& dailyQuestRewards, int taskItemId,
                                         int dayId, const std::string& completeCountTxt, std::function<void()> callback)
 {
-    _views->dailyQuestRewardsPanel.Init(win, transfer, completedDaysCount, dailyQuestRewards, taskItemId, dayId,
-                                        completeCountTxt, std::move(callback));
+    _views->Get<DailyQuestRewardsPanel>().Init(win, transfer, completedDaysCount, dailyQuestRewards, taskItemId, dayId,
+                                               completeCountTxt, std::move(callback));
     _uiStateMashine->SetState(UIState::DailyQuestRewardsPanel, true);
     _soundManager.PlayMetaGameSound(MetaGameSoundId::OrderComplete, false);
     SendAnalyticsEvent("daily_rewars", win ? "level_win" : "level_fail");
@@ -353,7 +355,7 @@ void GameUI::ShowDailyQuestRewardsPanel(bool win, bool transfer, int completedDa
 
 void GameUI::ShowDriveQuestsRewardsPanel(int needCount, int collectCount, CharacterId characterId)
 {
-    _views->driveQuestsRewardsPanel.Init(needCount, collectCount, characterId);
+    _views->Get<DriveQuestsRewardsPanel>().Init(needCount, collectCount, characterId);
     _uiStateMashine->SetState(UIState::DriveQuestRewardsPanel, true);
 }
 
@@ -402,19 +404,21 @@ Task<> GameUI::LevelUpPanelOnOnShowClick(PlayerXPLevelTown levelConfig)
     const bool hasGems = levelConfig.Crystals > 0;
     const bool hasEnergy = levelConfig.Energy == -1 || levelConfig.Energy > 0;
     if (hasGems) {
-        _views->hud.SetLock(true);
-        _views->attractors.Play(AttractorType::Gems, _views->levelUpPanel.GetGemsIconTransform(), levelConfig.Crystals);
+        _views->Get<HUD>().SetLock(true);
+        _views->Get<Attractors>().Play(AttractorType::Gems, _views->Get<LevelUpPanel>().GetGemsIconTransform(),
+                                       levelConfig.Crystals);
         _playerInfo.SendGemsChanged();
     }
     if (hasEnergy) {
-        _views->hud.SetLock(true);
-        _views->attractors.Play(AttractorType::Energy, _views->levelUpPanel.GetEnergyIconTransform(), EnergyParticles);
+        _views->Get<HUD>().SetLock(true);
+        _views->Get<Attractors>().Play(AttractorType::Energy, _views->Get<LevelUpPanel>().GetEnergyIconTransform(),
+                                       EnergyParticles);
     }
     if (hasGems || hasEnergy) {
         co_await Delay(1);
     }
-    _views->hud.InitLobby(false);
-    _views->hud.SetLock(false);
+    _views->Get<HUD>().InitLobby(false);
+    _views->Get<HUD>().SetLock(false);
     LevelUpComplete.Raise();
 }
 
@@ -482,7 +486,7 @@ void GameUI::ShowBuildingPopup(const BuildingData& data, const std::string& buil
 
 void GameUI::ShowBuildingFeaturePopup(const BuildingFeatureData& data, const std::string& buildingName)
 {
-    if (_views->hud.Lock()) {
+    if (_views->Get<HUD>().Lock()) {
         return;
     }
     if (data.State != BuildingState::Full) {
@@ -500,7 +504,7 @@ void GameUI::ShowBuildingFeaturePopup(const BuildingFeatureData& data, const std
 
 void GameUI::ShowPromoteUnlockPopup(const UnlockPromoteData& data)
 {
-    _views->unlockNewContentPanel.Init(data);
+    _views->Get<UnlockNewContentPanel>().Init(data);
     _uiStateMashine->SetState(UIState::UnlockNewContentPanel, false);
 }
 
@@ -511,7 +515,8 @@ void GameUI::ShowLevelUpPopup()
 
 Task<> GameUI::PlayXpAttractor(Ref<Node> targetTransform, int count)
 {
-    return _views->attractors.Play(AttractorType::Xp, std::move(targetTransform), XpCalculator::Calculate(count));
+    return _views->Get<Attractors>().Play(AttractorType::Xp, std::move(targetTransform),
+                                          XpCalculator::Calculate(count));
 }
 
 void GameUI::ShowTournamentPanel()
@@ -522,7 +527,7 @@ void GameUI::ShowTournamentPanel()
 Task<> GameUI::ShowDriveQuestPopup()
 {
     _needShowDriveQuestsPopup = false;
-    if (AcceptClockCheck(co_await _questsModel.CheckConnect()) && !_views->hud.Lock()) {
+    if (AcceptClockCheck(co_await _questsModel.CheckConnect()) && !_views->Get<HUD>().Lock()) {
         _uiStateMashine->SetState(UIState::QuestsPanel, false);
         SendAnalyticsEvent("quests", "tap");
     }
@@ -545,23 +550,23 @@ Task<> GameUI::ShowDailyQuestPanel()
 bool GameUI::AcceptClockCheck(int check)
 {
     if (check <= ClockCheck::Failed) {
-        _views->actionsPanel.ShowConnectionLostPopup();
+        _views->Get<ActionsPanel>().ShowConnectionLostPopup();
         return false;
     }
     if (check == ClockCheck::JustSynchronised) {
-        _views->hud.InitLobby(false);
+        _views->Get<HUD>().InitLobby(false);
     }
     return true;
 }
 
 bool GameUI::TryShowPushNotificatorPopup()
 {
-    return _views->actionsPanel.TryShowPushNotificatorPopup();
+    return _views->Get<ActionsPanel>().TryShowPushNotificatorPopup();
 }
 
 bool GameUI::DailyQuestPanelIsActive() const
 {
-    return _views->dailyQuestPanel.IsActive();
+    return _views->Get<DailyQuestPanel>().IsActive();
 }
 
 void GameUI::ShowOrdersPanel(bool fromHouse)
@@ -587,7 +592,7 @@ Task<> GameUI::OrdersPanelOnOnCloseClick()
     ShowMainState();
     if (_ordersModel.CompletedCount() == 1) {
         co_await Delay(1);
-        _views->hud.JumpOrderCard();
+        _views->Get<HUD>().JumpOrderCard();
     }
 }
 

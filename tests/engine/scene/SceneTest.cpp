@@ -53,9 +53,22 @@ class ProbeInstaller final : public Installer {
     }
 };
 
+class IncludingInstaller final : public Installer {
+    void Describe(Fields& fields) override { fields("include", _include); }
+    void InstallBindings(Container&) override
+    {
+        for (const Template& which : _include) {
+            Include(which);
+        }
+    }
+
+    std::vector<Template> _include;
+};
+
 TUCKAWAY_COMPONENT(Probe);
 TUCKAWAY_SHORTHAND(probe, Probe, "size");
 TUCKAWAY_COMPONENT(ProbeInstaller);
+TUCKAWAY_COMPONENT(IncludingInstaller);
 
 class SceneTest : public RuntimeTest {
 protected:
@@ -85,6 +98,27 @@ children:
     EXPECT_EQ(Steps(), "A:first A:update disposed1 A:disabled A:destroyed B:destroyed ");
     EXPECT_FALSE(a);
     EXPECT_THROW(a->Name(), std::logic_error);
+}
+
+TEST_F(SceneTest, AnIncludedTemplateIsBuiltAsPartOfTheScene)
+{
+    content.Write("templates/lamp.yaml", "{name: Lamp, Probe: {size: 3, peer: Post}, ProbeInstaller: }");
+    content.Write("templates/bulb.yaml", "{name: Bulb, active: false, probe: 4}");
+    content.Write("scenes/Yard.yaml", R"(
+IncludingInstaller: {include: [lamp, bulb]}
+children:
+  - {name: Post, Probe: {size: 1, peer: Lamp}}
+)");
+    const Scene& yard = runtime.Scenes().Load("Yard");
+    const auto& children = yard.Root().Children();
+    ASSERT_EQ(children.size(), 3);
+    EXPECT_EQ(children[1]->Name(), "Lamp");
+    EXPECT_FALSE(children[2]->IsActiveInHierarchy());
+    // Each names the other, and all are created before any is enabled; the included installer ran too.
+    EXPECT_EQ(Steps(), "Post:created3 Lamp:created1 Bulb:created Post:enabled Lamp:enabled ");
+    runtime.Scenes().Unload("Yard");
+    Step();
+    EXPECT_THAT(Steps(), testing::HasSubstr("disposed1"));
 }
 
 TEST_F(SceneTest, TransformsAndActivityFollowTheParent)

@@ -1,5 +1,7 @@
 #include "game/UI/Popups/ActionsPopup/ActionsPanel.h"
 #include "game/UI/Popups/ShopPopup/ShopPanel.h"
+#include "game/UI/UIStateMashine/UIStateMashine.h"
+#include "game/UI/Views.h"
 #include "support/LobbyTest.h"
 
 namespace tuckaway {
@@ -22,6 +24,20 @@ TEST_F(ScreenChangeTest, ASecondScreenIsRefusedForAMomentOfRealTimeWhateverTheDe
     gameUI.ShowShopPanel(ShopType::All);
     Game().Wait(0.1);
     EXPECT_TRUE(View<ShopPanel>().IsActive());
+}
+
+TEST_F(ScreenChangeTest, AStateThatNoScreenDeclaresIsRefusedAndDoesNotHoldUpTheNext)
+{
+    StartInTown();
+    Views views{Get<UiService>()};
+    UIStateMashine machine(views, View<GameUI>());
+    // Past the end, a gap among the members, and before the first.
+    for (const auto state : {UIState::Empty, static_cast<UIState>(20), static_cast<UIState>(-1)}) {
+        EXPECT_THROW(machine.SetState(state, false), std::out_of_range) << ToString(state);
+    }
+    EXPECT_TRUE(machine.SetState(UIState::DiaryPanel, false));
+    Game().Wait(0.1);
+    EXPECT_TRUE(View<DiaryPanel>().IsActive());
 }
 
 }  // namespace

@@ -7,12 +7,13 @@
 #include "game/Infrastructure/UserInput/UserInputWrapper.h"
 #include "game/UI/Debug/FpsCounter.h"
 #include "game/UI/GameUI.h"
-#include "game/UI/Views.h"
+#include "game/UI/Screens.h"
 #include "platform/Device.h"
 
 namespace tuckaway {
 
-/// Binds the camera and the input for every scene that follows, and makes the screens known.
+/// Binds the camera and the input for every scene that follows, and adds the declared screens to the scene and makes
+/// them known. They come after the nodes of the scene's own file.
 class UiSceneInstaller final : public Installer {
 public:
     explicit UiSceneInstaller(IDevice& device) : _isMobile(device.IsMobile()) {}
@@ -27,16 +28,21 @@ public:
         }
         container.Bind<UserInputWrapper>().Eagerly();
         BindComponent<FpsCounter>(container);
+        Screens::ForEach([this]<class Entry> {
+            Node& node = Include(Template{std::string(Entry::file)});
+            _registrations.emplace_back([&node](UiService& uiService) { uiService.Register(ViewIn<Entry>(node)); });
+        });
     }
 
     void OnComposed(Container& container) override
     {
         Find<UiCanvaseTouchUserInput>().GetNode().SetActive(_isMobile);
         Find<UiCanvasMouseUserInput>().GetNode().SetActive(!_isMobile);
-        Register<GameUI, HUD, GamePanel, OrdersPanel, DiaryPanel, DailyQuestPanel, RewardsPanel, DailyQuestRewardsPanel,
-                 ActionsPanel, TutorialPanel, ShopPanel, LevelUpPanel, Attractors, HintRing, TournamentsPanel,
-                 UnlockNewContentPanel, DriveQuestsPanel, DriveQuestsRewardsPanel, BuildingPanel>(
-            container.Get<UiService>());
+        auto& uiService = container.Get<UiService>();
+        uiService.Register(Find<GameUI>());
+        for (const auto& registration : std::exchange(_registrations, {})) {
+            registration(uiService);
+        }
     }
 
 private:
@@ -46,13 +52,19 @@ private:
         return *Ref<T>(GetScene().Root().GetInChildren<T>(true));
     }
 
-    template <class... View>
-    void Register(UiService& uiService) const
+    template <class Entry>
+    static typename Entry::View& ViewIn(const Node& node)
     {
-        (uiService.Register(Find<View>()), ...);
+        auto* view = node.GetInChildren<typename Entry::View>(true);
+        if (!view) {
+            throw std::logic_error(fmt::format("{} has no {}", Entry::file, TypeName<typename Entry::View>()));
+        }
+        return *view;
     }
 
     bool _isMobile;
+    /// The screens' views exist only once the scene is composed.
+    std::vector<std::function<void(UiService&)>> _registrations;
 };
 
 TUCKAWAY_COMPONENT(UiSceneInstaller);

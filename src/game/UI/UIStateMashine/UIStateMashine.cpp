@@ -7,37 +7,26 @@
 
 namespace tuckaway {
 
-UIStateMashine::UIStateMashine(Views& views, GameUI& gameUI)
-    : _views(views), _gameUI(gameUI), _popups{&views.hud,
-                                              &views.gamePanel,
-                                              &views.ordersPanel,
-                                              &views.diaryPanel,
-                                              &views.dailyQuestPanel,
-                                              &views.rewardsPanel,
-                                              &views.dailyQuestRewardsPanel,
-                                              &views.shopPanel,
-                                              &views.actionsPanel,
-                                              &views.levelUpPanel,
-                                              &views.tutorialPanel,
-                                              &views.tournamentsPanel,
-                                              &views.unlockNewContentPanel,
-                                              &views.driveQuestsPanel,
-                                              &views.driveQuestsRewardsPanel,
-                                              &views.buildingPanel}
-{}
+UIStateMashine::UIStateMashine(Views& views, GameUI& gameUI) : _views(views), _gameUI(gameUI)
+{
+    Screens::ForEach([this]<class Entry> {
+        if constexpr (Entry::covers != Covers::Nothing) {
+            auto& view = _views.Get<typename Entry::View>();
+            _popups.push_back(&view);
+            if constexpr (Entry::covers == Covers::Screen) {
+                for (const UIState state : Entry::states) {
+                    _fullScreenPanels.emplace(state, &view);
+                }
+            }
+        }
+    });
+}
 
 bool UIStateMashine::SetState(UIState state, bool direct)
 {
-    if (!direct) {
-        if (_showTime && Clock::RealTime() - *_showTime < ShortestGap) {
-            return false;
-        }
-        _showTime = Clock::RealTime();
+    if (!Allow(state, direct)) {
+        return false;
     }
-    if (state > UIState::BuildingPopup) {
-        throw std::out_of_range(fmt::format("state: {}", state));
-    }
-
     if (PopupPanel* panel = FullScreenPanel(state)) {
         HideAll(nullptr);
         panel->Show();
@@ -47,40 +36,56 @@ bool UIStateMashine::SetState(UIState state, bool direct)
     return true;
 }
 
+bool UIStateMashine::Allow(UIState state, bool direct)
+{
+    // Before the gap is taken, so that a request that cannot be met does not hold up the next.
+    if (!Screens::Declares(state)) {
+        throw std::out_of_range(fmt::format("no screen shows the state {}", state));
+    }
+    if (!direct) {
+        if (_showTime && Clock::RealTime() - *_showTime < ShortestGap) {
+            return false;
+        }
+        _showTime = Clock::RealTime();
+    }
+    return true;
+}
+
 void UIStateMashine::SetShopState(ShopType shopType)
 {
-    if (SetState(UIState::ShopPanel, false)) {
-        _views.hud.HideExplainer();
+    // It takes the shop's page, so it shows it itself.
+    if (Allow(UIState::ShopPanel, false)) {
+        _views.Get<HUD>().HideExplainer();
         HideAll(nullptr);
-        _views.shopPanel.Show(shopType);
+        _views.Get<ShopPanel>().Show(shopType);
     }
 }
 
 void UIStateMashine::SetOopsPopup(CurrencyType currencyType)
 {
     if (MakeWayForPopup(UIState::OopsPopup, true)) {
-        _views.actionsPanel.ShowOopsPopup(currencyType);
+        _views.Get<ActionsPanel>().ShowOopsPopup(currencyType);
     }
 }
 
 void UIStateMashine::SetBuildingPopup(const BuildingData& data, const std::string& buildingName)
 {
     if (MakeWayForPopup(UIState::BuildingPopup, false)) {
-        _views.buildingPanel.Show(data, buildingName);
+        _views.Get<BuildingPanel>().Show(data, buildingName);
     }
 }
 
 void UIStateMashine::SetBuildingPopup(const BuildingFeatureData& data, const std::string& buildingName)
 {
     if (MakeWayForPopup(UIState::BuildingPopup, false)) {
-        _views.buildingPanel.Show(data, buildingName);
+        _views.Get<BuildingPanel>().Show(data, buildingName);
     }
 }
 
 void UIStateMashine::SetOrdersPanelState(bool fromHouse)
 {
     HideAll(nullptr);
-    _views.ordersPanel.Show(fromHouse);
+    _views.Get<OrdersPanel>().Show(fromHouse);
 }
 
 void UIStateMashine::SetMainState(UIState state)
@@ -112,23 +117,13 @@ void UIStateMashine::HideAll(const IPopup* exceptPopup)
 
 PopupPanel& UIStateMashine::MainPanel() const
 {
-    return _mainState == UIState::GamePanel ? static_cast<PopupPanel&>(_views.gamePanel) : _views.hud;
+    return _mainState == UIState::GamePanel ? static_cast<PopupPanel&>(_views.Get<GamePanel>()) : _views.Get<HUD>();
 }
 
 PopupPanel* UIStateMashine::FullScreenPanel(UIState state) const
 {
-    const std::map<UIState, PopupPanel*> panels = {
-        {UIState::RewardsPanel, &_views.rewardsPanel},
-        {UIState::DiaryPanel, &_views.diaryPanel},
-        {UIState::DailyQuestPanel, &_views.dailyQuestPanel},
-        {UIState::DailyQuestRewardsPanel, &_views.dailyQuestRewardsPanel},
-        {UIState::TournamentsPanel, &_views.tournamentsPanel},
-        {UIState::UnlockNewContentPanel, &_views.unlockNewContentPanel},
-        {UIState::QuestsPanel, &_views.driveQuestsPanel},
-        {UIState::DriveQuestRewardsPanel, &_views.driveQuestsRewardsPanel},
-    };
-    const auto found = panels.find(state);
-    return found == panels.end() ? nullptr : found->second;
+    const auto found = _fullScreenPanels.find(state);
+    return found == _fullScreenPanels.end() ? nullptr : found->second;
 }
 
 void UIStateMashine::ShowOverlay(UIState state)
@@ -136,25 +131,25 @@ void UIStateMashine::ShowOverlay(UIState state)
     switch (state) {
     case UIState::LevelUpPanel:
         ShowMainState();
-        _views.levelUpPanel.SetIsConnect(_gameUI.NeedCheckConnect(true));
-        _views.levelUpPanel.Show();
+        _views.Get<LevelUpPanel>().SetIsConnect(_gameUI.NeedCheckConnect(true));
+        _views.Get<LevelUpPanel>().Show();
         break;
     case UIState::SettingsPanel:
         ShowMainState();
-        _views.hud.HideExplainer();
-        _views.actionsPanel.ShowSettingsPopup();
+        _views.Get<HUD>().HideExplainer();
+        _views.Get<ActionsPanel>().ShowSettingsPopup();
         break;
     case UIState::ConnectionLost:
         ShowMainState();
-        _views.actionsPanel.ShowConnectionLostPopup();
+        _views.Get<ActionsPanel>().ShowConnectionLostPopup();
         break;
     case UIState::EnergyPanel:
         ShowMainState();
-        _views.hud.HideExplainer();
-        _views.actionsPanel.ShowBuyEnergyPopup(true);
+        _views.Get<HUD>().HideExplainer();
+        _views.Get<ActionsPanel>().ShowBuyEnergyPopup(true);
         break;
     case UIState::Explainer:
-        _views.hud.ShowExplainer();
+        _views.Get<HUD>().ShowExplainer();
         break;
     default:  // The rest need an argument, and have a function of their own.
         break;
@@ -166,7 +161,7 @@ bool UIStateMashine::MakeWayForPopup(UIState state, bool direct)
     if (!SetState(state, direct)) {
         return false;
     }
-    _views.hud.HideExplainer();
+    _views.Get<HUD>().HideExplainer();
     ShowMainState();
     return true;
 }

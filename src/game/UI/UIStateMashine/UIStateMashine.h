@@ -4,6 +4,8 @@
 #include "game/UI/Popups/ShopPopup/ShopType.h"
 #include "game/UI/UIStateMashine/UIState.h"
 
+#include <map>
+
 namespace tuckaway {
 
 class GameUI;
@@ -22,7 +24,7 @@ public:
 
     UIStateMashine(Views& views, GameUI& gameUI);
 
-    /// False when it was refused.
+    /// False when it was refused. A state that no screen declares throws.
     bool SetState(UIState state, bool direct);
     void SetShopState(ShopType shopType);
     void SetOopsPopup(CurrencyType currencyType);
@@ -31,20 +33,25 @@ public:
     /// Never refused.
     void SetOrdersPanelState(bool fromHouse);
 
+    /// For a popup over the main screen, which its caller then shows: the main screen alone, unless refused.
+    bool MakeWayForPopup(UIState state, bool direct);
+
     void SetMainState(UIState state);
     UIState GetMainState() const { return _mainState; }
     void ShowMainState();
     void HideAll(const IPopup* exceptPopup);
 
 private:
+    bool Allow(UIState state, bool direct);
     PopupPanel& MainPanel() const;
     PopupPanel* FullScreenPanel(UIState state) const;
     void ShowOverlay(UIState state);
-    bool MakeWayForPopup(UIState state, bool direct);
 
     Views& _views;
     GameUI& _gameUI;
+    /// All that cover anything, and those that cover the screen by the states that show them.
     std::vector<IPopup*> _popups;
+    std::map<UIState, PopupPanel*> _fullScreenPanels;
     UIState _mainState = UIState::LoadingPopup;
     /// None at first: the town loads quickly, and must not lose the popup that it greets the player with.
     std::optional<double> _showTime;
