@@ -196,18 +196,34 @@ void TemplateLibrary::AddChildren(Value& node, Value children)
         throw DataError(children.Place(), "expected a list", "children");
     }
     Value& list = node.Find("children") ? *node.Find("children") : node.Set("children", Value::List());
+    // One scattered round other nodes by name sees all the rest, also those after it, and keeps its own place in the
+    // list; two such see nothing of each other.
+    std::vector<std::pair<std::size_t, Value>> waiting;
     for (Value& child : children.Items()) {
-        for (Value& copy : UnfoldCopies(std::move(child))) {
+        if (PlacesAroundOthers(child)) {
+            waiting.emplace_back(list.Items().size(), std::move(child));
+            continue;
+        }
+        for (Value& copy : UnfoldCopies(std::move(child), list)) {
             list.Append(std::move(copy));
         }
     }
+    std::vector<std::vector<Value>> placed;
+    for (auto& child : waiting) {
+        placed.push_back(UnfoldCopies(std::move(child.second), list));
+    }
+    for (std::size_t i = waiting.size(); i-- > 0;) {
+        std::vector<Value>& items = list.Items();
+        items.insert(items.begin() + static_cast<std::ptrdiff_t>(waiting[i].first),
+                     std::make_move_iterator(placed[i].begin()), std::make_move_iterator(placed[i].end()));
+    }
 }
 
-std::vector<Value> TemplateLibrary::UnfoldCopies(Value node)
+std::vector<Value> TemplateLibrary::UnfoldCopies(Value node, const Value& siblings)
 {
     const Value seed = node.Take("seed");
     Generator generator(seed.IsNull() ? 1 : seed.AsInteger());
-    const auto places = TakePlacement(node, generator);
+    const auto places = TakePlacement(node, generator, siblings);
     const Value copyCount = node.Take("copies");
     const auto variety = FromValue<Variety>(node.Take("vary"));
     const Value choices = node.Take("any");

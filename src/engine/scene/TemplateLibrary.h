@@ -25,7 +25,7 @@ public:
 private:
     std::filesystem::path FileOf(const Template& which) const;
     void AddChildren(Value& node, Value children);
-    std::vector<Value> UnfoldCopies(Value node);
+    std::vector<Value> UnfoldCopies(Value node, const Value& siblings);
     void Override(Value& node, Value changes);
 
     std::filesystem::path _content;

@@ -154,6 +154,35 @@ children:
     }
 }
 
+TEST_F(SceneTest, AScatterKeepsClearBelowItsBoxesAndRoundNamedNodesWhereverTheyStand)
+{
+    content.Write("templates/nook.yaml", "children: [{name: Seat, children: [{name: Mark, at: [1, 0]}]}]");
+    const Node& root = Make(R"(
+children:
+  - name: Dot
+    scatter: {area: [0, 0, 10, 10], count: 300, avoid: [[3, 6, 7, 8]], below: 2, aside: 1,
+              avoidAround: {Mark: [-1, -2, 1, 0.5]}}
+  - {template: nook, at: [5, 2], scale: 2, flip: true}
+)");
+    const Rect stretched{{2, 4}, {8, 8}};
+    const Rect aroundMark{{2, 0}, {4, 2.5f}};
+    // Just outside what is kept clear, wherever it was stretched or moved, so that nothing more is.
+    const Rect edges[] = {{{2, 3.5f}, {8, 4}},    {{1.5f, 4}, {2, 8}},    {{8, 4}, {8.5f, 8}},
+                          {{1.5f, 0}, {2, 2.5f}}, {{4, 0}, {4.5f, 2.5f}}, {{2, 2.5f}, {4, 3}}};
+    std::vector<int> onEdges(std::size(edges));
+    for (const Node* dot : root.Children()) {
+        if (dot->Name() == "Dot") {
+            const Vec2 at = dot->Position();
+            EXPECT_FALSE(stretched.Contains(at) || aroundMark.Contains(at)) << at.x << ", " << at.y;
+            for (std::size_t i = 0; i < std::size(edges); ++i) {
+                onEdges[i] += edges[i].Contains(at) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_THAT(onEdges, testing::Each(testing::Gt(0))) << "more is kept clear than was asked";
+    EXPECT_EQ(root.Children().front()->Name(), "Dot") << "the scatter left its place among the children";
+}
+
 TEST_F(SceneTest, BadContentNamesFileLineAndField)
 {
     content.Write("templates/ring.yaml", "children: [{template: ring}]");
@@ -165,6 +194,9 @@ TEST_F(SceneTest, BadContentNamesFileLineAndField)
         {"name: A\nProbee:", "test.yaml:2: Probee: is neither"},
         {"template: none", "test.yaml:1: template: there is no template 'none'"},
         {"template: ring", "contains itself"},
+        {"children:\n  - scatter: {area: [0, 0, 1, 1], count: 1,\n              avoidAround: {Nobody: [0, 0, 1, 1]}}",
+         "test.yaml:3: avoidAround: there is no node 'Nobody' beside it"},
+        {"children: [{scatter: {area: [0, 0, 1, 1], count: 1, below: -1}}]", "below: must not be negative"},
     };
     for (const auto& [yaml, message] : cases) {
         const char* text = yaml;
