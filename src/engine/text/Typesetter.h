@@ -23,6 +23,8 @@ struct TextRequest {
     Vec2 box{1e5f, 1e5f};
     bool wrap = true;
     TextAlign align = TextAlign::Center;
+    /// The box holds the letters themselves, accents and descenders included, and not only their lines.
+    bool holdInk = false;
 
     bool operator==(const TextRequest&) const = default;
 };
@@ -56,6 +58,8 @@ public:
     Vec2 Size() const;
     bool FitsIn(Vec2 box) const;
     int MissingGlyphs() const;
+    /// Where the letters reach, from the block's top left corner, y down.
+    Rect Ink() const;
     /// The characters of the first line as they stand from left to right.
     std::string VisualOrder() const;
 

@@ -64,6 +64,12 @@ void ExpectTextsFit(UiRoot& ui, const std::set<std::string>& before, const std::
             << language << ", " << screen << ": " << name << " is drawn at " << drawnSize;
         EXPECT_EQ(text->Shaped().MissingGlyphs(), 0)
             << language << ", " << screen << ": " << name << " has characters that no font draws";
+        // Pango may break between any two ideographs, and at the space inside a Vietnamese word, so a label in a box
+        // too low for two lines must keep to one.
+        if (text->GetRectTransform().Height() < 2 * text->FontSize()) {
+            EXPECT_EQ(text->Shaped().LineCount(), 1)
+                << language << ", " << screen << ": " << name << " is a label broken into lines";
+        }
     });
 }
 
