@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <ranges>
 
 namespace tuckaway {
 
@@ -47,7 +48,7 @@ const Script& ScriptOf(std::string_view language)
     return found != std::end(Scripts) ? *found : DefaultScript;
 }
 
-/// Korean may be broken after any syllable, but reads better broken at its spaces.
+/// Korean may be broken after any syllable, but reads better broken at its spaces, and so does a name in any script.
 void KeepWordsWhole(PangoLayout* layout, std::string_view text)
 {
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
@@ -151,6 +152,15 @@ std::string ShapedText::VisualOrder() const
         visual += EncodeUtf8(characters);
     }
     return WithoutDirectionMarks(visual);
+}
+
+bool ShapedText::BreaksAtSpaces() const
+{
+    const std::string_view text = pango_layout_get_text(_lines->layout.get());
+    return std::ranges::all_of(_lines->lines | std::views::drop(1), [&](const Lines::Line& line) {
+        const auto start = static_cast<std::size_t>(line.glyphs->start_index);
+        return start > 0 && (text[start - 1] == ' ' || text[start - 1] == '\n');
+    });
 }
 
 Rect ShapedText::Ink() const
@@ -276,7 +286,7 @@ ShapedText Typesetter::ShapeAt(const TextRequest& request, float size)
         const float width = std::clamp((request.box.x + FitTolerance) * ShapingSize / size, 1.0f, 1e6f);
         pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
     }
-    if (request.language == "ko") {
+    if (request.language == "ko" || request.breakAtSpaces) {
         KeepWordsWhole(layout, text);
     }
 

@@ -43,6 +43,7 @@ void Text::Describe(Fields& fields)
     fields.Optional("valign", _verticalAlign);
     fields.Optional("wrap", _wrap);
     fields.Optional("holdInk", _holdInk);
+    fields.Optional("breakAtSpaces", _breakAtSpaces);
     fields.Optional("fit", _fit);
 }
 
@@ -167,7 +168,8 @@ ShapedText Text::ShapeIn(Vec2 box, float minSize) const
     const Localization& localization = ui.GetLocalization();
     const bool wrap = _wrap && box.y >= LowestWrappingBox * _size;
     return ui.GetTypesetter().Shape({localization.IsRightToLeft() ? FixRightToLeft(_text) : _text,
-                                     localization.Language(), _size, minSize, box, wrap, _align, _holdInk});
+                                     localization.Language(), _size, minSize, box, wrap, _align, _holdInk,
+                                     _breakAtSpaces});
 }
 
 void Text::Show(std::string text)

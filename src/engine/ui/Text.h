@@ -70,6 +70,7 @@ private:
     VerticalAlign _verticalAlign = VerticalAlign::Middle;
     bool _wrap = true;
     bool _holdInk = false;
+    bool _breakAtSpaces = false;
     Fit _fit = Fit::None;
     float _widthLimit;
     std::optional<float> _unbrokenWidth;

@@ -74,6 +74,8 @@ void ExpectTextsFit(UiRoot& ui, const std::set<std::string>& before, const std::
             EXPECT_TRUE(ink.min.x + blockCorner.x >= -0.5f && ink.min.y + blockCorner.y >= -0.5f &&
                         ink.max.x + blockCorner.x <= box.x + 0.5f && ink.max.y + blockCorner.y <= box.y + 0.5f)
                 << language << ", " << screen << ": " << name << " has letters outside its plate";
+            EXPECT_TRUE(text->Shaped().BreaksAtSpaces())
+                << language << ", " << screen << ": " << name << " breaks inside a word";
         }
         if (text->GetRectTransform().Height() < 2 * text->FontSize()) {
             EXPECT_EQ(text->Shaped().LineCount(), 1)
