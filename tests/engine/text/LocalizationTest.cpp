@@ -37,6 +37,10 @@ TEST_F(LocalizationTest, ALocaleChoosesByScriptAndRegionThenLanguageThenEnglish)
         {"C", "en"},
         {"", "en"},
         {"../de", "en"},
+        {"zh-", "zh-CN"},
+        {"zh-Hant-", "zh-TW"},
+        {"-", "en"},
+        {"zh-" + std::string(300, 'x'), "zh-CN"},
     };
     for (const auto& [locale, language] : cases) {
         EXPECT_EQ(localization.LanguageFor(locale), language) << locale;
