@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace tuckaway {
 
@@ -33,6 +34,64 @@ std::string LanguagePart(std::string_view locale)
     return code.substr(0, code.find('-'));
 }
 
+/// Chinese is written in two scripts, and a player in Hong Kong who names no script reads the traditional one. A
+/// language that is written in one script names none here.
+struct LikelyScript {
+    std::string_view languageAndRegion;
+    std::string_view script;
+};
+
+constexpr LikelyScript LikelyScripts[] = {
+    {"zh", "hans"},
+    {"zh-tw", "hant"},
+    {"zh-hk", "hant"},
+    {"zh-mo", "hant"},
+};
+
+/// "zh_Hant_HK.UTF-8" is zh in the script hant of the region hk.
+struct LanguageTag {
+    std::string language;
+    std::string script;
+    std::string region;
+};
+
+bool IsLetters(std::string_view part)
+{
+    return std::ranges::all_of(part, [](unsigned char sign) { return std::isalpha(sign); });
+}
+
+bool IsDigits(std::string_view part)
+{
+    return std::ranges::all_of(part, [](unsigned char sign) { return std::isdigit(sign); });
+}
+
+std::string_view LikelyScriptOf(std::string_view languageAndRegion)
+{
+    const auto* found = std::ranges::find(LikelyScripts, languageAndRegion, &LikelyScript::languageAndRegion);
+    return found != std::end(LikelyScripts) ? found->script : std::string_view();
+}
+
+LanguageTag TagOf(std::string_view locale)
+{
+    const std::string code = FullCode(locale);
+    LanguageTag tag{code.substr(0, code.find('-'))};
+    for (std::size_t start = tag.language.size(); start < code.size();) {
+        const std::size_t end = std::min(code.find('-', start + 1), code.size());
+        const std::string part = code.substr(start + 1, end - start - 1);
+        if (part.size() == 4 && IsLetters(part) && tag.script.empty() && tag.region.empty()) {
+            tag.script = part;
+        } else if ((part.size() == 2 && IsLetters(part)) || (part.size() == 3 && IsDigits(part))) {
+            tag.region = tag.region.empty() ? part : tag.region;
+        }
+        start = end;
+    }
+    if (tag.script.empty()) {
+        const std::string_view regional = LikelyScriptOf(tag.language + "-" + tag.region);
+        tag.script = regional.empty() ? LikelyScriptOf(tag.language) : regional;
+    }
+    return tag;
+}
+
 }  // namespace
 
 Localization::Localization(const ContentFolder& content) : _folder(content.path / "texts") {}
@@ -50,13 +109,19 @@ std::vector<std::string> Localization::Languages() const
 
 std::string Localization::LanguageFor(std::string_view locale) const
 {
-    const std::vector<std::string> languages = Languages();
-    for (const auto part : {FullCode, LanguagePart}) {
-        if (const auto found = std::ranges::find(languages, part(locale), part); found != languages.end()) {
-            return *found;
+    const LanguageTag wanted = TagOf(locale);
+    std::optional<std::string> sameScript;
+    for (const std::string& language : Languages()) {
+        const LanguageTag tag = TagOf(language);
+        if (tag.language != wanted.language || tag.script != wanted.script) {
+            continue;
         }
+        if (tag.region == wanted.region) {
+            return language;
+        }
+        sameScript = sameScript ? sameScript : language;
     }
-    return English;
+    return sameScript.value_or(English);
 }
 
 void Localization::SetLanguage(std::string code)

@@ -22,7 +22,8 @@ public:
 
     /// The codes of the languages that have texts, sorted.
     std::vector<std::string> Languages() const;
-    /// The language for a locale such as "pt_BR.UTF-8": by its full code, then by its language, then English.
+    /// The language for a locale such as "pt_BR.UTF-8" or "zh-Hant-HK": one in the same script and region, then one
+    /// in the same script, then English. A locale that names no script has the one that its region writes.
     std::string LanguageFor(std::string_view locale) const;
 
     const std::string& Language() const { return _language; }

@@ -6,6 +6,8 @@
 #include <pango/pangocairo.h>
 
 #include <map>
+#include <optional>
+#include <ranges>
 
 namespace tuckaway {
 
@@ -46,7 +48,7 @@ const Script& ScriptOf(std::string_view language)
     return found != std::end(Scripts) ? *found : DefaultScript;
 }
 
-/// Korean may be broken after any syllable, but reads better broken at its spaces.
+/// Korean may be broken after any syllable, but reads better broken at its spaces, and so does a name in any script.
 void KeepWordsWhole(PangoLayout* layout, std::string_view text)
 {
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
@@ -85,6 +87,24 @@ struct ShapedText::Lines {
     };
 
     float ToUnits(int shaped) const { return static_cast<float>(shaped) / PANGO_SCALE * fontSize / ShapingSize; }
+
+    /// Grows the block to the ink of its letters and moves the lines down into it, so that the accents above a
+    /// Vietnamese capital and the tails below a "p" stay in the box.
+    void HoldInk()
+    {
+        float top = 0;
+        float bottom = size.y;
+        for (const Line& line : lines) {
+            PangoRectangle ink;
+            pango_layout_line_get_extents(line.glyphs, &ink, nullptr);
+            top = std::min(top, line.start.y + ToUnits(ink.y));
+            bottom = std::max(bottom, line.start.y + ToUnits(ink.y + ink.height));
+        }
+        for (Line& line : lines) {
+            line.start.y -= top;
+        }
+        size.y = bottom - top;
+    }
 
     Owned<PangoLayout> layout;
     std::vector<Line> lines;
@@ -134,17 +154,32 @@ std::string ShapedText::VisualOrder() const
     return WithoutDirectionMarks(visual);
 }
 
-TextBitmap ShapedText::Rasterize(const TextPaint& paint) const
+bool ShapedText::BreaksAtSpaces() const
 {
-    Rect ink{{}, Size()};
+    const std::string_view text = pango_layout_get_text(_lines->layout.get());
+    return std::ranges::all_of(_lines->lines | std::views::drop(1), [&](const Lines::Line& line) {
+        const auto start = static_cast<std::size_t>(line.glyphs->start_index);
+        return start > 0 && (text[start - 1] == ' ' || text[start - 1] == '\n');
+    });
+}
+
+Rect ShapedText::Ink() const
+{
+    std::optional<Rect> ink;
     for (const Lines::Line& line : _lines->lines) {
         PangoRectangle box;
         pango_layout_line_get_extents(line.glyphs, &box, nullptr);
         const Vec2 corner = line.start + Vec2{_lines->ToUnits(box.x), _lines->ToUnits(box.y)};
-        ink = ink.Including(corner).Including(corner + Vec2{_lines->ToUnits(box.width), _lines->ToUnits(box.height)});
+        const Rect letters{corner, corner + Vec2{_lines->ToUnits(box.width), _lines->ToUnits(box.height)}};
+        ink = ink ? ink->Including(letters) : letters;
     }
+    return ink.value_or(Rect{});
+}
+
+TextBitmap ShapedText::Rasterize(const TextPaint& paint) const
+{
     const float scale = paint.pixelsPerUnit;
-    ink = ink.Expanded((paint.outline + Emboldening) * FontSize() + 1 / scale);
+    const Rect ink = Ink().Including(Rect{{}, Size()}).Expanded((paint.outline + Emboldening) * FontSize() + 1 / scale);
 
     const Vec2 offset{std::floor(ink.min.x * scale), std::floor(ink.min.y * scale)};
     const int width = static_cast<int>(std::ceil(ink.max.x * scale - offset.x));
@@ -251,7 +286,7 @@ ShapedText Typesetter::ShapeAt(const TextRequest& request, float size)
         const float width = std::clamp((request.box.x + FitTolerance) * ShapingSize / size, 1.0f, 1e6f);
         pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
     }
-    if (request.language == "ko") {
+    if (request.language == "ko" || request.breakAtSpaces) {
         KeepWordsWhole(layout, text);
     }
 
@@ -262,6 +297,10 @@ ShapedText Typesetter::ShapeAt(const TextRequest& request, float size)
         const float top = static_cast<float>(shaped->lines.size()) * script.lineSpacing * size;
         shaped->lines.push_back({glyphs, {0, top + BaselineDepth * size}, shaped->ToUnits(box.width)});
         shaped->size = {std::max(shaped->size.x, shaped->lines.back().width), top + size};
+    }
+
+    if (request.holdInk) {
+        shaped->HoldInk();
     }
 
     // Right-to-left lines start at the right, also when their block stands at the left of its box.

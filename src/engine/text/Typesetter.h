@@ -23,6 +23,10 @@ struct TextRequest {
     Vec2 box{1e5f, 1e5f};
     bool wrap = true;
     TextAlign align = TextAlign::Center;
+    /// The box holds the letters themselves, accents and descenders included, and not only their lines.
+    bool holdInk = false;
+    /// Lines break only at spaces, as a name's should: Pango would break "公園" or "สวน" anywhere.
+    bool breakAtSpaces = false;
 
     bool operator==(const TextRequest&) const = default;
 };
@@ -56,6 +60,10 @@ public:
     Vec2 Size() const;
     bool FitsIn(Vec2 box) const;
     int MissingGlyphs() const;
+    /// Whether every line but the first starts after a space or a new line.
+    bool BreaksAtSpaces() const;
+    /// Where the letters reach, from the block's top left corner, y down.
+    Rect Ink() const;
     /// The characters of the first line as they stand from left to right.
     std::string VisualOrder() const;
 

@@ -18,6 +18,9 @@ constexpr float Unlimited = 1e5f;
 // Shares of the font size.
 constexpr float OutlineReach = 0.1f;
 constexpr float NaturalHeight = 1.25f;
+/// A box lower than this holds a label, which would rather shrink than break: "小时" and the "Bỏ qua" of Vietnamese
+/// are one word each, and Pango may break inside them.
+constexpr float LowestWrappingBox = 2;
 
 }  // namespace
 
@@ -39,6 +42,8 @@ void Text::Describe(Fields& fields)
     fields.Optional("align", _align);
     fields.Optional("valign", _verticalAlign);
     fields.Optional("wrap", _wrap);
+    fields.Optional("holdInk", _holdInk);
+    fields.Optional("breakAtSpaces", _breakAtSpaces);
     fields.Optional("fit", _fit);
 }
 
@@ -161,8 +166,10 @@ ShapedText Text::ShapeIn(Vec2 box, float minSize) const
 {
     UiRoot& ui = UiRoot::Current();
     const Localization& localization = ui.GetLocalization();
+    const bool wrap = _wrap && box.y >= LowestWrappingBox * _size;
     return ui.GetTypesetter().Shape({localization.IsRightToLeft() ? FixRightToLeft(_text) : _text,
-                                     localization.Language(), _size, minSize, box, _wrap, _align});
+                                     localization.Language(), _size, minSize, box, wrap, _align, _holdInk,
+                                     _breakAtSpaces});
 }
 
 void Text::Show(std::string text)

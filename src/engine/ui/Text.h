@@ -10,7 +10,8 @@ TUCKAWAY_ENUM(VerticalAlign, Top, Middle, Bottom);
 /// Which sides of a rectangle follow what it holds.
 TUCKAWAY_ENUM(Fit, None, Width, Height, Both);
 
-/// A text in a rectangle, wrapped and shrunk until it fits. One that was given by key follows the language.
+/// A text in a rectangle, wrapped and shrunk until it fits. One that was given by key follows the language. A box too
+/// low for two lines keeps its text on one.
 /// It is shaped only when it is drawn or measured, so setting it every frame costs next to nothing.
 class Text final : public Graphic {
 public:
@@ -68,6 +69,8 @@ private:
     TextAlign _align = TextAlign::Center;
     VerticalAlign _verticalAlign = VerticalAlign::Middle;
     bool _wrap = true;
+    bool _holdInk = false;
+    bool _breakAtSpaces = false;
     Fit _fit = Fit::None;
     float _widthLimit;
     std::optional<float> _unbrokenWidth;

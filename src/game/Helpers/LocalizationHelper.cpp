@@ -56,6 +56,11 @@ std::string LocalizationHelper::GetFormattedText(std::string_view term, std::str
     return Fixed(ReplaceAll(GetText(term), "{0}", Directed(content, reverse)));
 }
 
+std::string LocalizationHelper::GetFormattedPair(std::string_view term, std::string_view first, std::string_view second)
+{
+    return Fixed(ReplaceAll(ReplaceAll(GetText(term), "{1}", second), "{0}", first));
+}
+
 std::string LocalizationHelper::GetFormattedCustomText(std::string_view text, bool reverse)
 {
     return Fixed(Directed(text, reverse));

@@ -29,6 +29,8 @@ public:
     static std::string GetText(std::string_view term);
     /// With `content` in place of every "{0}".
     static std::string GetFormattedText(std::string_view term, std::string_view content, bool reverse = false);
+    /// With `first` in place of every "{0}" and `second` of every "{1}", where the translation puts them.
+    static std::string GetFormattedPair(std::string_view term, std::string_view first, std::string_view second);
     static std::string GetFormattedCustomText(std::string_view text, bool reverse = false);
     static std::string Reverse(std::string_view text);
     /// Moves on to the next of the game's languages.

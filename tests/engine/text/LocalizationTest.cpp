@@ -7,11 +7,40 @@ using LocalizationTest = TextsTest;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-TEST_F(LocalizationTest, ALocaleChoosesByFullCodeThenLanguageThenEnglish)
+TEST_F(LocalizationTest, ALocaleChoosesByScriptAndRegionThenLanguageThenEnglish)
 {
+    for (const char* language : {"es-US", "pt-BR", "fr"}) {
+        content.Write(std::string("texts/") + language + "/a.yaml", "");
+    }
     const std::pair<std::string, std::string> cases[] = {
-        {"zh_TW.UTF-8", "zh-TW"}, {"ZH-tw", "zh-TW"}, {"zh_SG", "zh-CN"}, {"de_AT@euro", "de"},
-        {"pl_PL", "en"},          {"C", "en"},        {"", "en"},         {"../de", "en"},
+        {"zh_TW.UTF-8", "zh-TW"},
+        {"ZH-tw", "zh-TW"},
+        {"zh-Hant", "zh-TW"},
+        {"zh_HK.UTF-8", "zh-TW"},
+        {"zh-MO", "zh-TW"},
+        {"zh_Hant_HK", "zh-TW"},
+        {"zh-Hant-TW", "zh-TW"},
+        {"zh-Hant-CN", "zh-TW"},
+        {"zh", "zh-CN"},
+        {"zh-Hans", "zh-CN"},
+        {"zh_CN", "zh-CN"},
+        {"zh_SG.UTF-8", "zh-CN"},
+        {"zh-Hans-HK", "zh-CN"},
+        {"zh-Latn", "en"},
+        {"es-MX", "es-US"},
+        {"es_ES.UTF-8", "es-US"},
+        {"es-419", "es-US"},
+        {"pt-PT", "pt-BR"},
+        {"fr_CA", "fr"},
+        {"de_AT@euro", "de"},
+        {"pl_PL", "en"},
+        {"C", "en"},
+        {"", "en"},
+        {"../de", "en"},
+        {"zh-", "zh-CN"},
+        {"zh-Hant-", "zh-TW"},
+        {"-", "en"},
+        {"zh-" + std::string(300, 'x'), "zh-CN"},
     };
     for (const auto& [locale, language] : cases) {
         EXPECT_EQ(localization.LanguageFor(locale), language) << locale;

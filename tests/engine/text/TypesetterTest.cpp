@@ -46,6 +46,22 @@ TEST(TypesetterTest, EveryScriptHasItsGlyphsAndWraps)
     EXPECT_EQ(typesetter.Shape({.text = "\U0010fffd"}).MissingGlyphs(), 1);
 }
 
+TEST(TypesetterTest, TextThatHoldsItsInkKeepsAccentsAndTailsInItsBox)
+{
+    Typesetter typesetter;
+    const Vec2 box{300, 90};
+    TextRequest request{.text = "Ỗng Đỉnh<br>Tuyết Quý", .language = "vi", .size = 60, .minSize = 10, .box = box};
+    const auto inside = [&](const ShapedText& shaped) {
+        const Rect ink = shaped.Ink();
+        return shaped.FitsIn(box) && ink.min.y >= 0 && ink.max.y <= shaped.Size().y;
+    };
+    EXPECT_FALSE(inside(typesetter.Shape(request)));
+    request.holdInk = true;
+    const ShapedText held = typesetter.Shape(request);
+    EXPECT_TRUE(inside(held));
+    EXPECT_EQ(held.LineCount(), 2);
+}
+
 TEST(TypesetterTest, AHanCharacterTakesTheShapeOfItsRegion)
 {
     Typesetter typesetter;

@@ -64,6 +64,23 @@ void ExpectTextsFit(UiRoot& ui, const std::set<std::string>& before, const std::
             << language << ", " << screen << ": " << name << " is drawn at " << drawnSize;
         EXPECT_EQ(text->Shaped().MissingGlyphs(), 0)
             << language << ", " << screen << ": " << name << " has characters that no font draws";
+        // Pango may break between any two ideographs, and at the space inside a Vietnamese word, so a label in a box
+        // too low for two lines must keep to one.
+        if (node.Name() == "Name" && node.Parent()->Name() == "Location") {
+            // The location's name stands centred on a narrow plate, which its accents and tails must not cross.
+            const Vec2 box = text->GetRectTransform().Size();
+            const Rect ink = text->Shaped().Ink();
+            const Vec2 blockCorner = (box - text->Shaped().Size()) / 2;
+            EXPECT_TRUE(ink.min.x + blockCorner.x >= -0.5f && ink.min.y + blockCorner.y >= -0.5f &&
+                        ink.max.x + blockCorner.x <= box.x + 0.5f && ink.max.y + blockCorner.y <= box.y + 0.5f)
+                << language << ", " << screen << ": " << name << " has letters outside its plate";
+            EXPECT_TRUE(text->Shaped().BreaksAtSpaces())
+                << language << ", " << screen << ": " << name << " breaks inside a word";
+        }
+        if (text->GetRectTransform().Height() < 2 * text->FontSize()) {
+            EXPECT_EQ(text->Shaped().LineCount(), 1)
+                << language << ", " << screen << ": " << name << " is a label broken into lines";
+        }
     });
 }
 

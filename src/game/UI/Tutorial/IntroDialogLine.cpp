@@ -37,7 +37,8 @@ Task<> IntroDialogLine::Type()
     _dialogTxt->SetFontSize(TypingFontSize);
     GetNode().SetActive(true);
     for (const auto& word : Split(Trim(line), ' ')) {
-        _dialogTxt->SetText(fmt::format("{}{} ", _dialogTxt->GetText(), word));
+        const std::string& spoken = _dialogTxt->GetText();
+        _dialogTxt->SetText(spoken.empty() ? word : fmt::format("{} {}", spoken, word));
         co_await Delay(WordDelay);
         if (!GetNode().IsActive()) {
             break;

@@ -157,8 +157,11 @@ TEST_F(OrdersPanelTest, ADialogIsSpokenWordByWordAndEndsAfterItsLastLine)
     dialog.Init({.CharacterId = CharacterId::Farmer, .DialogIds = {"UI/OrdersPanel_Greeting", "UI/Dialog_Skip"}},
                 [&] { ++completions; });
     Game().Wait(0.08);
-    EXPECT_TRUE(Shows("Who will "));
+    EXPECT_TRUE(Shows("Who will"));
     EXPECT_FALSE(Game().FindButton("Continue"));
+    // A space after the last word would push the centred line aside.
+    Game().Wait(0.5);
+    EXPECT_TRUE(Shows("Who will you help next?"));
 
     Press("Continue");
     EXPECT_EQ(completions, 0);

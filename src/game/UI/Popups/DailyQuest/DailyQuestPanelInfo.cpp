@@ -40,8 +40,8 @@ void DailyQuestPanelInfo::Init(const DailyQuestTaskShuffle& data, int dayId, int
     _dayId = dayId;
     const DailyTask& task = _dailyQuestModel.GetDailyTask(dayId);
     PrepareIcon(task);
-    _dayCaptionTxt->SetText(LocalizationHelper::GetFormattedText("UI/Daily_Panel_Day", std::to_string(dayId)) + ". " +
-                            LocalizationHelper::GetText("UI/" + task.Name));
+    _dayCaptionTxt->SetText(LocalizationHelper::GetFormattedPair("UI/Daily_Panel_DayTitle", std::to_string(dayId),
+                                                                 LocalizationHelper::GetText("UI/" + task.Name)));
     _timeTxt->SetText(LocalizationHelper::GetFormattedText("UI/Daily_Panel_Time", std::to_string(data.Time)));
     _playEnergyCountTxt->SetNumber(cost);
 

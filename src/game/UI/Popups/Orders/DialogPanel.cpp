@@ -59,7 +59,8 @@ Task<> DialogPanel::ShowDialog(int dialogId)
 
     std::string spoken;
     for (const std::string& word : Split(Trim(line), ' ')) {
-        spoken += word + ' ';
+        // No space after the last word: it would push a centred line aside, after a "！" where no space belongs.
+        spoken += spoken.empty() ? word : ' ' + word;
         _dialogTxt->SetText(spoken);
         co_await Delay(SecondsPerWord);
         if (!IsActive()) {

@@ -1,3 +1,4 @@
+#include "engine/ui/UiRoot.h"
 #include "game/UI/Popups/DailyQuest/DailyQuestPanel.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "support/LobbyTest.h"
@@ -53,6 +54,24 @@ protected:
     DailyQuestModel& Daily() { return Get<DailyQuestModel>(); }
     DailyQuestDayState StateOf(int day) { return Daily().GetDaysStates().at(day - 1); }
 };
+
+TEST_F(DailyTasksTest, EachLanguageWritesADaysTitleInItsOwnWay)
+{
+    const std::pair<const char*, const char*> titles[] = {
+        {"ja", "17日目：パーティーのあと"},
+        {"zh-CN", "第17天：派对过后"},
+        {"ar", "اليوم 17: بعد الحفلة"},
+        {"tr", "17. Gün: Partiden Sonra"},
+    };
+    StartWithCalendar();
+    for (const auto& [language, title] : titles) {
+        Get<UiRoot>().GetLocalization().SetLanguage(language);
+        OpenCalendar();
+        EXPECT_THAT(Game().Texts(), Contains(title)) << language;
+        Press("Close");
+        Game().Wait(0.5);
+    }
+}
 
 TEST_F(DailyTasksTest, AWonDayIsStampedAndItsMilestonePaidOnce)
 {
