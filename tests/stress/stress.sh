@@ -93,11 +93,16 @@ seed() {
     mkdir -p "$corpus"
     case $1 in
         DaytimeFuzz) printf '\n60735 25-03-01 12:00:00 00 0 0 512.3 UTC *\n' >"$corpus/answer" ;;
-        RemoteValuesFuzz)
+        RemoteValuesFuzz | RemoteConfigFuzz)
             printf '{"energy": 30, "coins": "120", "energy_restore": 1, "ab_group": "b"}' >"$corpus/values"
             printf '{"rewarded_videos": "1.5", "max_items_on_field": 5}' >"$corpus/more"
+            printf '{"energy": 2147483647, "energy_spend": -2147483648, "coins": -100000, "objects_size": 1e9}' \
+                >"$corpus/limits"
+            printf '{"quest_skip_price": "15;3", "energy_price": "30;45", "buy_lamp_1": "3;40",
+                "tournament_rewards_chain": "lamp_1;gem_5", "tournament_rewards_chain_premium": "gem_1;gem_2",
+                "tournament_items_count_chain": "10;15", "combo_bonuses": "5:lamp_1"}' >"$corpus/texts"
             ;;
-        TablesFuzz)
+        TablesFuzz | TableImportFuzz)
             for name in "$content"/tables/*.csv; do
                 { printf "\\x$(printf %02x $index)" && cat "$name"; } >"$corpus/$(basename "$name")"
                 ((++index))
@@ -116,13 +121,15 @@ seed() {
     esac
 }
 
-# fuzz SECONDS: each target of the sanitizer build.
+# fuzz SECONDS: each target of the sanitizer build, with the dictionary beside its source where there is one.
 fuzz() {
-    local seconds=$1 target name
+    local seconds=$1 target name dictionary
     for target in "$sanitize"/*Fuzz; do
         name=$(basename "$target")
         seed "$name"
-        "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+        dictionary=()
+        [[ ! -f $here/../fuzz/$name.dict ]] || dictionary=(-dict="$here/../fuzz/$name.dict")
+        "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 "${dictionary[@]}" \
             "$work/corpus-$name" >"$work/$name.log" 2>&1 ||
             { tail -n 40 "$work/$name.log"; fail "$name found a fault"; }
         echo "$name: $(grep -oP 'stat::number_of_executed_units: *\K\d+' "$work/$name.log") runs in $seconds s, no fault"

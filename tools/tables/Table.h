@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Enum.h"
+#include "game/Core/NumberRanges.h"
 #include "tables/CSVReader.h"
 
 #include <filesystem>
-#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -19,7 +19,8 @@ public:
 /// A row whose cells are read strictly: one that is not what was asked for throws a `TableError`.
 class TableRow {
 public:
-    static constexpr int NoLimit = std::numeric_limits<int>::max();
+    /// A cell with no range of its own still stays within what sums in play and the save can take.
+    static constexpr int NoLimit = LargestSavedCount;
 
     TableRow(std::filesystem::path file, int number, PrimitiveDataDictionary cells);
 

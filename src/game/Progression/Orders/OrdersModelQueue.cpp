@@ -7,6 +7,7 @@
 #include "game/Configs/Lookup.h"
 #include "game/Configs/OrdersConfig.h"
 #include "game/Configs/PlayerConfigTown.h"
+#include "game/Core/NumberRanges.h"
 #include "game/Infrastructure/Analytics/AnalyticsService.h"
 #include "game/Infrastructure/PlayerInfo/PlayerInfo.h"
 #include "game/Progression/Orders/OrdersModel.h"
@@ -195,7 +196,7 @@ OrderSaveData OrdersModel::NewOrderState(const OrderConfig& config) const
 std::shared_ptr<Order> OrdersModel::MakeOrder(const OrderConfig& config, bool isNew, OrderSaveData state)
 {
     if (isNew) {
-        ++_data.ThroughOrderId;
+        AddToCount(_data.ThroughOrderId, 1);
     }
     state.OrderName = fmt::format("level_{}", _data.ThroughOrderId);
     if (state.LocationId == LevelId::None) {
