@@ -2,7 +2,6 @@
 // importer names the bad cell, or every number of the asset lies within what play and the save can add to.
 #include "engine/data/Yaml.h"
 #include "game/Core/NumberRanges.h"
-#include "support/Folders.h"
 #include "tables/Table.h"
 #include "tables/TableImporter.h"
 
@@ -12,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -23,7 +21,7 @@ namespace fs = std::filesystem;
 using namespace tuckaway;
 
 /// Each table, and the asset that it is read into.
-const std::array<std::pair<std::string, std::string>, 16> Tables = {{
+const std::array<std::pair<std::string, std::string>, 16> Sheets = {{
     {"buildings.csv", "BuildingsConfig"},
     {"daily-rewards.csv", "DailyQuestConfig"},
     {"daily-rules.csv", "DailyQuestConfig"},
@@ -42,25 +40,18 @@ const std::array<std::pair<std::string, std::string>, 16> Tables = {{
     {"tournament-steps.csv", "TournamentsConfig"},
 }};
 
-/// A copy of the shipped tables, made once, and their texts, to put back after each input.
-struct Shipped {
-    Shipped()
-    {
-        fs::copy(TUCKAWAY_TABLES, folder.Path() / "tables");
-        for (const auto& [table, asset] : Tables) {
-            texts[table] = ReadFile(fs::path(TUCKAWAY_TABLES) / table);
-        }
-    }
+/// A table is cut after its last whole row within this many bytes: a few dozen rows show what the importer does with
+/// any of them, and the longest tables would take the fuzzer's time.
+constexpr std::size_t MostBytes = 2048;
 
-    fs::path Tables() const { return folder.Path() / "tables"; }
-
-    TemporaryFolder folder;
-    std::map<std::string, std::string> texts;
-};
-
-void Write(const fs::path& file, std::string_view text)
+/// The shipped tables, held in memory once.
+std::map<fs::path, std::string> Shipped()
 {
-    std::ofstream(file, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::map<fs::path, std::string> texts;
+    for (const auto& [table, asset] : Sheets) {
+        texts[table] = ReadFile(fs::path(TUCKAWAY_TABLES) / table);
+    }
+    return texts;
 }
 
 /// -1 stands for "the cap" in a few columns.
@@ -81,14 +72,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    static const Shipped shipped;
-    const auto& [table, asset] = Tables[data[0] % Tables.size()];
-    Write(shipped.Tables() / table, std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    static const std::map<fs::path, std::string> shipped = Shipped();
+    const auto& [table, asset] = Sheets[data[0] % Sheets.size()];
+    std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    if (text.size() > MostBytes) {
+        text = text.substr(0, text.rfind('\n', MostBytes) + 1);
+    }
+    auto tables = shipped;
+    tables[table] = text;
+    HoldTablesInMemory(std::move(tables));
     try {
-        RequireInRange(ImportAsset(shipped.Tables(), asset));
+        RequireInRange(ImportAsset({}, asset));
     } catch (const TableError&) {
         // A bad table stops the build with a message that names it: the importer's job.
     }
-    Write(shipped.Tables() / table, shipped.texts.at(table));
     return 0;
 }

@@ -5,7 +5,9 @@
 #include "tables/CSVReader.h"
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace tuckaway {
@@ -56,6 +58,10 @@ private:
     int _number;
     PrimitiveDataDictionary _cells;
 };
+
+/// Makes `ReadTable` take the texts of these files from memory rather than from the disk, which a fuzz target needs
+/// for speed. Files that it does not name are read from the disk.
+void HoldTablesInMemory(std::map<std::filesystem::path, std::string> texts);
 
 /// The rows of a CSV file that has exactly these columns, in any order, and at least one row.
 std::vector<TableRow> ReadTable(const std::filesystem::path& file, const std::vector<std::string>& columns);

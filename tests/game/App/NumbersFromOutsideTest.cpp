@@ -1,6 +1,5 @@
 #include "engine/core/Log.h"
 #include "game/Configs/GameConfiguration.h"
-#include "game/Core/NumberRanges.h"
 #include "support/FastForward.h"
 
 #include <gmock/gmock.h>
