@@ -22,7 +22,7 @@ constexpr double YearSeconds = 365.0 * 24 * 3600;
 constexpr double YearMinutes = 365.0 * 24 * 60;
 /// The most that starting a level or a drive can cost. The least start energy covers it, so a new game can always
 /// start its first level.
-constexpr double LevelCost = 50;
+constexpr double LevelCost = 25;
 /// Energy is a float that regenerates by small steps. Above this cap a step is lost in its rounding.
 constexpr double EnergyCap = 10'000;
 /// Rewards may take energy above the cap, but not so far that a float stops counting whole points.
@@ -141,7 +141,7 @@ int IntoRange(const NumberRange& range, std::string_view what, std::string_view 
     return used;
 }
 
-float FractionIntoRange(const NumberRange& range, std::string_view what, std::string_view key, float number)
+float FractionIntoRange(const NumberRange& range, std::string_view what, std::string_view key, double number)
 {
     const float used = range.Nearest<float>(number);
     if (!range.Holds(number)) {

@@ -35,7 +35,7 @@ const NumberRange& RangeOf(std::string_view name);
 /// value", "Saved value"), the key and the number, and the nearest one is used.
 int IntoRange(const NumberRange& range, std::string_view what, std::string_view key, double number);
 /// The same, keeping the fraction.
-float FractionIntoRange(const NumberRange& range, std::string_view what, std::string_view key, float number);
+float FractionIntoRange(const NumberRange& range, std::string_view what, std::string_view key, double number);
 
 /// The one warning for a number from outside that was out of its range, for readers of lists and texts that give
 /// the number and what was used in their own words.

@@ -4,6 +4,7 @@
 #include "game/Core/NumberRanges.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 namespace tuckaway {
@@ -26,19 +27,26 @@ inline void RequireSavedCount(const char* field, int count, int least = 0)
     RequireInSave(count >= least && count <= LargestSavedCount, field, "is out of range");
 }
 
-/// A number of a record's `Describe`. On reading, one that is merely out of its range is read into it with a warning,
-/// rather than losing the whole block; one that is not a number at all still rejects it.
+/// A number of a record's `Describe`. On reading, one that is merely out of its range, also beyond what `T` holds, is
+/// read into it with a warning rather than losing the whole block. One that is not a number at all still rejects it,
+/// and so does a fraction where a whole number belongs.
 template <class T>
     requires std::is_same_v<T, int> || std::is_same_v<T, float>
 void SavedNumber(Fields& fields, const char* name, T& field, std::string_view range = "saved count")
 {
-    fields(name, field);
-    if (fields.IsReading()) {
-        if constexpr (std::is_same_v<T, float>) {
-            field = FractionIntoRange(RangeOf(range), "Saved value", name, field);
-        } else {
-            field = IntoRange(RangeOf(range), "Saved value", name, static_cast<double>(field));
+    if (!fields.IsReading()) {
+        fields(name, field);
+        return;
+    }
+    double number = field;
+    fields(name, number);
+    if constexpr (std::is_same_v<T, float>) {
+        field = FractionIntoRange(RangeOf(range), "Saved value", name, number);
+    } else {
+        if (number != std::trunc(number)) {
+            fields.Fail(name, "expected a whole number");
         }
+        field = IntoRange(RangeOf(range), "Saved value", name, number);
     }
 }
 

@@ -276,7 +276,7 @@ TEST_F(PreferencesSaveTest, ADamagedBlockComesFromTheCopy)
         {"UserData", R"({"PlayerLevel":31})"},
         {"UserData", R"({"SaveTime":"yesterday"})"},
         {"SettingsData", ""},
-        {"OrdersData", R"({"CompletedLevelsCount":2147483648})"},
+        {"OrdersData", R"({"CompletedLevelsCount":"22"})"},
         {"OrdersData", R"({"AvailableCharacters":[99]})"},
         {"OrdersData", R"({"Orders":[{"OrderId":1,"Items":[{"ItemId":1,"NeedCount":0}]}]})"},
         {"TutorialData", "[]"},
@@ -321,6 +321,7 @@ TEST_F(PreferencesSaveTest, ASavedNumberOutOfItsRangeIsReadIntoItWithAWarning)
     } cases[] = {
         {"UserData", R"("Energy": 140.5)", R"("Energy": 3.4e38)", [this] { return Player().Energy(); }, 1'000'000},
         {"UserData", R"("Coins": 420)", R"("Coins": -100000)", [this] { return Player().Coins(); }, 0},
+        {"UserData", R"("Coins": 420)", R"("Coins": 3e9)", [this] { return Player().Coins(); }, LargestSavedCount},
         {"UserData", R"("Gems": 75)", R"("Gems": -5)", [this] { return Player().Gems(); }, 0},
         {"OrdersData", R"("CompletedLevelsCount":22)", R"("CompletedLevelsCount":2147483647)",
          [this] { return Get<OrdersModel>().CompletedCount(); }, LargestSavedCount},

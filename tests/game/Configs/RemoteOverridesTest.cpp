@@ -71,8 +71,8 @@ TEST_F(RemoteOverridesTest, EveryNumberReachesItsFieldAloneWithoutItsFraction)
 {
     // 777.9 lies in the range of most; these have narrower ones.
     const std::map<std::string, std::pair<const char*, const char*>> narrow = {
-        {"energy_spend", {"33.9", "33"}},
-        {"quest_energy_spend", {"33.9", "33"}},
+        {"energy_spend", {"15.9", "15"}},
+        {"quest_energy_spend", {"15.9", "15"}},
         {"objects_size", {"150.9", "150"}},
         {"showInterAfterOrder1OrBefore0", {"0.9", "0"}},
     };
@@ -242,10 +242,10 @@ TEST_F(RemoteOverridesTest, ANumberOutOfItsRangeIsUsedAtItsNearestEndWithOneWarn
     } cases[] = {
         // What a new game starts with, and what a level costs: it still starts, and pays for its first level.
         {"energy", "2147483647", {{"_energyMaxValue", "10000"}, {"_initialEnergy", "10000"}}},
-        {"energy", "1", {{"_energyMaxValue", "50"}, {"_initialEnergy", "50"}}},
-        {"energy", "0", {{"_energyMaxValue", "50"}, {"_initialEnergy", "50"}}},
+        {"energy", "1", {{"_energyMaxValue", "25"}, {"_initialEnergy", "25"}}},
+        {"energy", "0", {{"_energyMaxValue", "25"}, {"_initialEnergy", "25"}}},
         {"energy_spend", "-2147483648", {{"_energySpend", "0"}}},
-        {"energy_spend", "2147483647", {{"_energySpend", "50"}}},
+        {"energy_spend", "2147483647", {{"_energySpend", "25"}}},
         {"coins", "-100000", {}},
         {"coins", "3e9", {{"_initialCoins", "1000000000"}}},
         {"crystals", "-1", {{"_initialGems", "0"}}},
