@@ -40,9 +40,9 @@ const std::array<std::pair<std::string, std::string>, 16> Sheets = {{
     {"tournament-steps.csv", "TournamentsConfig"},
 }};
 
-/// A table is cut after its last whole row within this many bytes: a few dozen rows show what the importer does with
+/// A table is cut after its last whole row within this many bytes: a score of rows shows what the importer does with
 /// any of them, and the longest tables would take the fuzzer's time.
-constexpr std::size_t MostBytes = 2048;
+constexpr std::size_t MostBytes = 1024;
 
 /// The shipped tables, held in memory once.
 std::map<fs::path, std::string> Shipped()

@@ -13,15 +13,18 @@
 #include "game/Progression/Orders/OrdersModel.h"
 #include "game/Progression/Tournaments/TournamentsModel.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace tuckaway {
 
 namespace {
 
+/// A table's reward may lie at the largest saved count, and the percentages reach ten times it: the raise stops there.
 int RaiseByRandomPercent(int value, float least, float most)
 {
-    return static_cast<int>((Random::Range(least, most) * 0.01f + 1) * static_cast<float>(value));
+    const float raised = (Random::Range(least, most) * 0.01f + 1) * static_cast<float>(value);
+    return static_cast<int>(std::clamp(raised, 0.f, static_cast<float>(LargestSavedCount)));
 }
 
 }  // namespace
