@@ -113,11 +113,16 @@ seed() {
             printf '\xa0\x26\xb9\x69\n61116 26-03-17 10:01:00 00 0 0 512.3 UTC *\n' >"$corpus/answer"
             printf '\xa0\x26\xb9\x69\n40587 70-01-01 00:00:00 00 0 0 0.0 UTC *\n' >"$corpus/epoch"
             ;;
-        RemoteValuesFuzz | RemoteAnswerFuzz)
+        RemoteValuesFuzz | RemoteAnswerFuzz | RemoteConfigFuzz)
             printf '{"energy": 30, "coins": "120", "energy_restore": 1, "ab_group": "b"}' >"$corpus/values"
             printf '{"rewarded_videos": "1.5", "max_items_on_field": 5}' >"$corpus/more"
+            printf '{"energy": 2147483647, "energy_spend": -2147483648, "coins": -100000, "objects_size": 1e9}' \
+                >"$corpus/limits"
+            printf '{"quest_skip_price": "15;3", "energy_price": "30;45", "buy_lamp_1": "3;40",
+                "tournament_rewards_chain": "lamp_1;gem_5", "tournament_rewards_chain_premium": "gem_1;gem_2",
+                "tournament_items_count_chain": "10;15", "combo_bonuses": "5:lamp_1"}' >"$corpus/texts"
             ;;
-        TablesFuzz)
+        TablesFuzz | TableImportFuzz)
             for name in "$content"/tables/*.csv; do
                 { printf "\\x$(printf %02x $index)" && cat "$name"; } >"$corpus/$(basename "$name")"
                 ((++index))

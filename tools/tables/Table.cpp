@@ -10,6 +10,12 @@ namespace {
 
 constexpr int HeaderRow = 1;
 
+std::map<std::filesystem::path, std::string>& HeldTables()
+{
+    static std::map<std::filesystem::path, std::string> texts;
+    return texts;
+}
+
 std::vector<std::string> CheckedHeader(const std::filesystem::path& file, std::string_view line,
                                        const std::vector<std::string>& columns)
 {
@@ -100,9 +106,15 @@ int TableRow::ToInt(const std::string& column, std::string_view text, int least,
     return number;
 }
 
+void HoldTablesInMemory(std::map<std::filesystem::path, std::string> texts)
+{
+    HeldTables() = std::move(texts);
+}
+
 std::vector<TableRow> ReadTable(const std::filesystem::path& file, const std::vector<std::string>& columns)
 {
-    std::string text = ReadFile(file);
+    const auto held = HeldTables().find(file);
+    std::string text = held != HeldTables().end() ? held->second : ReadFile(file);
     // Spreadsheets like to start a file with a byte order mark.
     if (constexpr std::string_view mark = "\xef\xbb\xbf"; text.starts_with(mark)) {
         text.erase(0, mark.size());

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Enum.h"
+#include "game/Core/NumberRanges.h"
 #include "tables/CSVReader.h"
 
 #include <filesystem>
-#include <limits>
+#include <map>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace tuckaway {
@@ -19,7 +21,8 @@ public:
 /// A row whose cells are read strictly: one that is not what was asked for throws a `TableError`.
 class TableRow {
 public:
-    static constexpr int NoLimit = std::numeric_limits<int>::max();
+    /// A cell with no range of its own still stays within what sums in play and the save can take.
+    static constexpr int NoLimit = LargestSavedCount;
 
     TableRow(std::filesystem::path file, int number, PrimitiveDataDictionary cells);
 
@@ -55,6 +58,10 @@ private:
     int _number;
     PrimitiveDataDictionary _cells;
 };
+
+/// Makes `ReadTable` take the texts of these files from memory rather than from the disk, which a fuzz target needs
+/// for speed. Files that it does not name are read from the disk.
+void HoldTablesInMemory(std::map<std::filesystem::path, std::string> texts);
 
 /// The rows of a CSV file that has exactly these columns, in any order, and at least one row.
 std::vector<TableRow> ReadTable(const std::filesystem::path& file, const std::vector<std::string>& columns);

@@ -29,6 +29,12 @@ constexpr int SubLevels = 3;
 constexpr int LongestMonth = 31;
 constexpr int ShortestMonth = 28;
 
+/// The top of the range that the same number has when it comes as a remote value.
+int Most(std::string_view remoteKey)
+{
+    return static_cast<int>(RangeOf(remoteKey).most);
+}
+
 CharacterId Resident(const TableRow& row)
 {
     const auto character = row.Member<CharacterId>("Character");
@@ -88,7 +94,8 @@ std::vector<OrderConfig> ReadOrders(const Path& file)
         row.Require(!FindFirst(orders, &OrderConfig::Id, order.Id), "Id", "another order has this id");
         for (int item = 1; item <= ItemsOfAResident; ++item) {
             if (!row.IsBlank(itemColumn(item))) {
-                order.Requests.push_back({order.CharacterId, item, row.Int(itemColumn(item), 1, RemoteKey::MostItems)});
+                order.Requests.push_back(
+                    {order.CharacterId, item, row.Int(itemColumn(item), 1, Most("specorder_items"))});
             }
         }
         row.Require(!order.Requests.empty(), itemColumn(1), "the order asks for nothing");
@@ -209,12 +216,12 @@ TournamentsConfig ImportTournaments(const Path& tables)
         ReadSingleRow(tables / "tournament-rules.csv",
                       {"MinLevel", "StartHours", "LengthHours", "NextHours", "MinItems", "MaxItems", "Kinds"});
     TournamentConfig config{
-        .StartHours = rules.Int("StartHours", 0, RemoteKey::MostHours),
+        .StartHours = rules.Int("StartHours", 0, Most("tournament_start_hours")),
         .MinLevel = rules.Int("MinLevel", 0),
-        .MinItems = rules.Int("MinItems", 0),
-        .MaxItems = rules.Int("MaxItems", rules.Int("MinItems", 0), RemoteKey::MostItems),
-        .LengthHours = rules.Int("LengthHours", 1, RemoteKey::MostHours),
-        .NexthHours = rules.Int("NextHours", 0, RemoteKey::MostHours),
+        .MinItems = rules.Int("MinItems", 0, Most("tournament_items_on_order_min")),
+        .MaxItems = rules.Int("MaxItems", rules.Int("MinItems", 0), Most("tournament_items_on_order_max")),
+        .LengthHours = rules.Int("LengthHours", 1, Most("tournament_length_hours")),
+        .NexthHours = rules.Int("NextHours", 0, Most("tournament_next_hours")),
     };
     for (const std::string& name : Split(rules.Text("Kinds"), ';')) {
         config.ItemIds.push_back(KindNamed(rules, "Kinds", Trim(name)));
@@ -236,7 +243,7 @@ SpecialOrderConfig ImportSpecialOrder(const Path& tables)
                        "UseMaxLocation", "StartOnNewDay", "HideOnNewDay", "DoubleReward"});
     const SpecialOrderDataConfig config{
         .FirsStartAfterOrders = rules.Int("FirstAfterOrders", 1),
-        .ItemsCount = rules.Int("Items", 1, RemoteKey::MostItems),
+        .ItemsCount = rules.Int("Items", 1, Most("specorder_items")),
         .UseMaxLocation = rules.Flag("UseMaxLocation"),
         .MinReward = rules.Int("MinReward", 0),
         .MaxReward = rules.Int("MaxReward", rules.Int("MinReward", 0)),
@@ -263,27 +270,44 @@ TasksConfig ImportRoomTasks(const Path& tables)
     return TasksConfig(std::move(tasks));
 }
 
+const std::pair<std::string_view, Value (*)(const Path&)> Importers[] = {
+    {"OrdersConfig", [](const Path& tables) { return ToValue(OrdersConfig(ReadOrders(tables / "orders.csv"))); }},
+    {"OldOrderConfig",
+     [](const Path& tables) { return ToValue(OldOrderConfig(ReadOrders(tables / "old-orders.csv"))); }},
+    {"PlayerConfigTown", [](const Path& tables) { return ToValue(ImportPlayerLevels(tables)); }},
+    {"BuildingsConfig", [](const Path& tables) { return ToValue(ImportBuildings(tables)); }},
+    {"ShopConfig", [](const Path& tables) { return ToValue(ImportShop(tables)); }},
+    {"DailyQuestConfig", [](const Path& tables) { return ToValue(ImportDailyQuests(tables)); }},
+    {"DiaryConfig", [](const Path& tables) { return ToValue(ImportDiary(tables)); }},
+    {"QuestsConfig", [](const Path& tables) { return ToValue(ImportQuests(tables)); }},
+    {"TournamentsConfig", [](const Path& tables) { return ToValue(ImportTournaments(tables)); }},
+    {"SpecialOrderConfig", [](const Path& tables) { return ToValue(ImportSpecialOrder(tables)); }},
+    {"TasksConfig", [](const Path& tables) { return ToValue(ImportRoomTasks(tables)); }},
+};
+
 }  // namespace
+
+Value ImportAsset(const Path& tables, std::string_view asset)
+{
+    const auto* importer =
+        std::ranges::find(Importers, asset, &std::pair<std::string_view, Value (*)(const Path&)>::first);
+    if (importer == std::end(Importers)) {
+        throw std::out_of_range("no asset is made of tables by the name " + std::string(asset));
+    }
+    return importer->second(tables);
+}
 
 void ImportTables(const Path& tables, const Path& output)
 {
-    const std::pair<std::string, Value> assets[] = {
-        {"OrdersConfig", ToValue(OrdersConfig(ReadOrders(tables / "orders.csv")))},
-        {"OldOrderConfig", ToValue(OldOrderConfig(ReadOrders(tables / "old-orders.csv")))},
-        {"PlayerConfigTown", ToValue(ImportPlayerLevels(tables))},
-        {"BuildingsConfig", ToValue(ImportBuildings(tables))},
-        {"ShopConfig", ToValue(ImportShop(tables))},
-        {"DailyQuestConfig", ToValue(ImportDailyQuests(tables))},
-        {"DiaryConfig", ToValue(ImportDiary(tables))},
-        {"QuestsConfig", ToValue(ImportQuests(tables))},
-        {"TournamentsConfig", ToValue(ImportTournaments(tables))},
-        {"SpecialOrderConfig", ToValue(ImportSpecialOrder(tables))},
-        {"TasksConfig", ToValue(ImportRoomTasks(tables))},
-    };
+    // Every asset is made before the first is written, so that a bad table leaves nothing behind.
+    std::vector<std::pair<std::string_view, Value>> assets;
+    for (const auto& [name, import] : Importers) {
+        assets.emplace_back(name, import(tables));
+    }
 
     std::filesystem::create_directories(output);
     for (const auto& [name, asset] : assets) {
-        const Path file = output / (name + ".json");
+        const Path file = output / (std::string(name) + ".json");
         if (!(std::ofstream(file) << WriteJson(asset) << std::endl)) {
             throw std::runtime_error("cannot write " + file.string());
         }

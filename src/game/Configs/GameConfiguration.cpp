@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/data/Fields.h"
 #include "game/Configs/RemoteText.h"
+#include "game/Core/NumberRanges.h"
 
 #include <algorithm>
 
@@ -11,9 +12,11 @@ namespace {
 
 constexpr const char* AbGroupKey = "ab_group_name";
 
-bool FitsOnField(int items)
+/// One number of a remote text, read into the range of that name.
+template <class T>
+T Part(std::string_view range, const std::string& key, T number)
 {
-    return items >= 1 && items <= RemoteKey::MostItems;
+    return static_cast<T>(IntoRange(RangeOf(range), RemoteKey::What, key, static_cast<double>(number)));
 }
 
 }  // namespace
@@ -117,7 +120,7 @@ int GameConfiguration::GetEnergyPrice(int count) const
 std::vector<RemoteKey> GameConfiguration::RemoteKeys()
 {
     // One value is both the cap and the start energy, and its default is the start energy.
-    RemoteKey energy = RemoteKey::Number("energy", _energyMaxValue, 1);
+    RemoteKey energy = RemoteKey::Number("energy", _energyMaxValue);
     energy.defaultValue = _initialEnergy;
     energy.apply = [this, applyToCap = energy.apply](const IRemoteValues& remote) {
         const bool usable = applyToCap(remote);
@@ -138,7 +141,7 @@ std::vector<RemoteKey> GameConfiguration::RemoteKeys()
         RemoteKey::Number("crystals", _initialGems),
         energy,
         RemoteKey::Number("energy_spend", _energySpend),
-        RemoteKey::Number("energy_restore", _energuIncrease, 1),
+        RemoteKey::Number("energy_restore", _energuIncrease),
         RemoteKey::Number("energy_rewarded", _energyReward),
         RemoteKey::Number("hint_start_lamp", _initialHintsCount),
         RemoteKey::Number("hint_start_compas", _initialCompasCount),
@@ -148,7 +151,7 @@ std::vector<RemoteKey> GameConfiguration::RemoteKeys()
         RemoteKey::Number("not_unique_items_chance_max", _notUniqueItemsChanseMax),
         RemoteKey::Number("not_unique_price_chance_min", _notUniquePriceChanseMin),
         RemoteKey::Number("not_unique_price_chance_max", _notUniquePriceChanseMax),
-        RemoteKey::Number("max_items_on_field", _maxItemsOnField, 1),
+        RemoteKey::Number("max_items_on_field", _maxItemsOnField),
         RemoteKey::Number("ads_start_time", _adsStartTime),
         RemoteKey::Number("ads_delay_time", _adsDelayTime),
         RemoteKey::Number("ad_bonus_start_order", _adBonusStartOrder),
@@ -158,28 +161,28 @@ std::vector<RemoteKey> GameConfiguration::RemoteKeys()
         RemoteKey::Number("show_bonus_time_seconds", _showBonusTimeSeconds),
         RemoteKey::Number("show_inter_after_order", _showInterAfterOrder),
         RemoteKey::Number("showInterAfterOrder1OrBefore0", _showInterAfterOrder1OrBefore0),
-        RemoteKey::Number("objects_size", _itemsSize, 1),
+        RemoteKey::Number("objects_size", _itemsSize),
         RemoteKey::Flag("show_hints_tutor", _showHintsTutor),
         RemoteKey::Flag("show_double_order", _showDoubleOrderAds),
         RemoteKey::Flag("show_double_levelup", _showDoubleLevelUpAds),
         RemoteKey::Flag("misclick_energy", _decreaseEnergyForMissclick),
         RemoteKey::Flag("show_orders_dialog", _showOrdersDialogAfterOrder),
-        RemoteKey::Number("test_multiplier", _testMultiplier, 1, RemoteKey::MostItems),
-        RemoteKey::Number("nothanks_delay", _noThanksDelay, 0),
-        RemoteKey::Number("showme_delay", _showMeDelay, 0),
+        RemoteKey::Number("test_multiplier", _testMultiplier),
+        RemoteKey::Number("nothanks_delay", _noThanksDelay),
+        RemoteKey::Number("showme_delay", _showMeDelay),
         RemoteKey::Flag("locations_independency", _locationsIndependency),
         RemoteKey::Flag("combo_activated", _comboActivated),
         RemoteKey::Flag("combo_cooldown_active", _comboCooldownActive),
         RemoteKey::Number("combo_start_decrease", _comboStartDecrease),
-        RemoteKey::Number("combo_decrease_speed", _comboDecreaseSpeed, 1),
-        RemoteKey::Number("combo_cooldown_reduce", _comboCooldownReduce, 0),
+        RemoteKey::Number("combo_decrease_speed", _comboDecreaseSpeed),
+        RemoteKey::Number("combo_cooldown_reduce", _comboCooldownReduce),
         abGroup,
         RemoteKey::Number("quest_start_level", _questsStartlevel),
         RemoteKey::Number("quest_retry_delay", _questsRetryDelay),
         RemoteKey::Flag("quest_skip_rewarded", _questsSkipReward),
         RemoteKey::Number("quest_next_delay", _questsNextDelay),
         RemoteKey::Number("quests_max_count", _questsMaxCount),
-        RemoteKey::Number("quests_car_speed", _questsCarSpeed, 1),
+        RemoteKey::Number("quests_car_speed", _questsCarSpeed),
         RemoteKey::Number("quest_energy_spend", _questsEnergySpend),
         RemoteKey::Flag("collect_on_tap", _collectOnTap),
         RemoteKey::Number("show_level_double_reward_from", _showLevelDoubleRewardFrom),
@@ -194,18 +197,18 @@ std::vector<RemoteKey> GameConfiguration::RemoteKeys()
         RemoteKey::Text("rewarded_videos", [this](const std::string& text) { return UpdateRewardedVideos(text); }),
         RemoteKey::Text("allow_push_reward", [this](const std::string& text) { return UpdatePushReward(text); }),
         RemoteKey::List("locations_orders_mapping", _locationsOrdersMapping),
-        RemoteKey::List("quest_field_items", _questsItemsOnField, FitsOnField),
+        RemoteKey::List("quest_field_items", _questsItemsOnField),
     };
 }
 
 bool GameConfiguration::UpdateQuestsPrice(const std::string& dataString)
 {
     const auto numbers = ParseNumberList(dataString);
-    if (!numbers || numbers->size() != 2 || numbers->front() <= 0) {
+    if (!numbers || numbers->size() != 2) {
         return false;
     }
-    _questsSkipPriceTime = numbers->front();
-    _questsSkipPrice = numbers->back();
+    _questsSkipPriceTime = Part("quest_skip_price_minutes", "quest_skip_price", numbers->front());
+    _questsSkipPrice = Part("quest_skip_price_gems", "quest_skip_price", numbers->back());
     return true;
 }
 
@@ -222,7 +225,9 @@ bool GameConfiguration::UpdateComboBonusues(const std::string& dataString, bool 
         if (!comboCount || !reward) {
             return false;
         }
-        bonuses.Rewards.push_back({reward->DataType, reward->Count, *comboCount});
+        const std::string key = cooldown ? "combo_cooldown_bonuses" : "combo_bonuses";
+        bonuses.Rewards.push_back(
+            {reward->DataType, Part("reward_count", key, reward->Count), Part("combo_count", key, *comboCount)});
     }
     (cooldown ? _comboCooldownBonuses : _comboBonuses) = std::move(bonuses);
     return true;
@@ -236,11 +241,11 @@ bool GameConfiguration::UpdateRewardedVideos(const std::string& dataString)
     }
     const auto count = ParseNumber<int>(parts[0]);
     const auto hours = ParseNumber<float>(parts[1]);
-    if (!count || !hours || std::abs(*hours) > RemoteKey::MostHours) {
+    if (!count || !hours) {
         return false;
     }
-    _adsTryCount = *count;
-    _adsTryTime = *hours;
+    _adsTryCount = Part("rewarded_videos_count", "rewarded_videos", *count);
+    _adsTryTime = FractionIntoRange(RangeOf("rewarded_videos_hours"), RemoteKey::What, "rewarded_videos", *hours);
     return true;
 }
 
@@ -248,7 +253,7 @@ bool GameConfiguration::UpdatePushReward(const std::string& dataString)
 {
     const auto reward = ParseReward(dataString);
     if (reward) {
-        _allowPushReward = reward->Count;
+        _allowPushReward = Part("allow_push_reward", "allow_push_reward", reward->Count);
     }
     return reward.has_value();
 }

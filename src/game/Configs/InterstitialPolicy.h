@@ -13,7 +13,7 @@ enum class InterstitialTiming {
 };
 
 /// When an interstitial may follow: only at the moment that the configuration's switch names, and only once more
-/// orders are completed than it asks. Any other number on the switch names no moment, and no interstitial comes.
+/// orders are completed than it asks.
 class InterstitialPolicy {
 public:
     explicit InterstitialPolicy(const GameConfiguration& configuration) : _configuration(configuration) {}

@@ -2,36 +2,41 @@
 
 #include "engine/core/Log.h"
 #include "game/Configs/RemoteText.h"
+#include "game/Core/NumberRanges.h"
+
+#include <fmt/ranges.h>
 
 #include <algorithm>
-#include <cmath>
+#include <iterator>
 
 namespace tuckaway {
 namespace {
 
 template <class Field>
-RemoteKey WholeNumber(const std::string& name, Field& field, int least, int most)
+RemoteKey WholeNumber(const std::string& name, Field& field)
 {
-    return {name, field, [name, &field, least, most](const IRemoteValues& remote) {
-                const auto number = remote.Number(name);
-                const bool usable = number && std::trunc(*number) >= least && std::trunc(*number) <= most;
-                if (usable) {
-                    field = static_cast<Field>(std::trunc(*number));
-                }
-                return usable;
-            }};
+    const NumberRange& range = RangeOf(name);
+    RemoteKey key{name, field, [name, &field, &range](const IRemoteValues& remote) {
+                      const auto number = remote.Number(name);
+                      if (number) {
+                          field = static_cast<Field>(IntoRange(range, RemoteKey::What, name, *number));
+                      }
+                      return number.has_value();
+                  }};
+    key.inRange = [&field, &range] { return range.Holds(field); };
+    return key;
 }
 
 }  // namespace
 
-RemoteKey RemoteKey::Number(const std::string& name, int& field, int least, int most)
+RemoteKey RemoteKey::Number(const std::string& name, int& field)
 {
-    return WholeNumber(name, field, least, most);
+    return WholeNumber(name, field);
 }
 
-RemoteKey RemoteKey::Number(const std::string& name, float& field, int least)
+RemoteKey RemoteKey::Number(const std::string& name, float& field)
 {
-    return WholeNumber(name, field, least, Highest);
+    return WholeNumber(name, field);
 }
 
 RemoteKey RemoteKey::Flag(const std::string& name, bool& field)
@@ -53,14 +58,28 @@ RemoteKey RemoteKey::Text(const std::string& name, std::function<bool(const std:
 
 RemoteKey RemoteKey::List(const std::string& name, std::vector<int>& field, std::function<bool(int)> usable)
 {
-    return Text(name, [&field, usable = std::move(usable)](const std::string& text) {
-        const auto numbers = ParseNumberList(text);
-        if (!numbers || (usable && !std::ranges::all_of(*numbers, usable))) {
+    const NumberRange& range = RangeOf(name);
+    RemoteKey key = Text(name, [name, &field, &range, usable = std::move(usable)](const std::string& text) {
+        auto numbers = ParseNumberList(text);
+        if (!numbers) {
             return false;
         }
-        field = *numbers;
+        std::vector<int> used;
+        std::ranges::transform(*numbers, std::back_inserter(used),
+                               [&](int number) { return range.Nearest<int>(number); });
+        if (usable && !std::ranges::all_of(used, usable)) {
+            return false;
+        }
+        if (used != *numbers) {
+            WarnOutOfRange(What, name, text, fmt::format("{}", fmt::join(used, ";")));
+        }
+        field = std::move(used);
         return true;
     });
+    key.inRange = [&field, &range] {
+        return std::ranges::all_of(field, [&](int number) { return range.Holds(number); });
+    };
+    return key;
 }
 
 void RemoteAsset::UpdateFromRemoteConfig(const IRemoteValues& remote)

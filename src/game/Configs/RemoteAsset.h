@@ -4,7 +4,6 @@
 #include "platform/RemoteConfig.h"
 
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,27 +13,27 @@ namespace tuckaway {
 struct RemoteKey {
     /// The text that leaves a field as authored.
     static constexpr const char* Keep = "default";
-    static constexpr int Lowest = std::numeric_limits<int>::min();
-    static constexpr int Highest = std::numeric_limits<int>::max();
-    /// More items than any level could hold.
-    static constexpr int MostItems = 1000;
-    /// A century, which keeps sums with dates inside the calendar.
-    static constexpr int MostHours = 876'000;
+    /// What a number out of its range is called in the warning.
+    static constexpr const char* What = "Remote value";
 
     std::string name;
     RemoteDefault defaultValue;
-    /// False, with the field untouched, when the game cannot use the value.
+    /// False, with the field untouched, when the game cannot use the value. A number out of its range is used at
+    /// the nearest end of it, with a warning.
     std::function<bool(const IRemoteValues&)> apply;
-    /// What is logged, before the key, for such a value.
+    /// Whether the fields that the key writes hold numbers of their ranges, whatever was applied.
+    std::function<bool()> inRange = [] { return true; };
+    /// What is logged, before the key, for a value that cannot be used.
     const char* complaint = "Unusable remote value for ";
 
-    /// A number loses its fraction, also on its way into a float.
-    static RemoteKey Number(const std::string& name, int& field, int least = Lowest, int most = Highest);
-    static RemoteKey Number(const std::string& name, float& field, int least = Lowest);
+    /// A number loses its fraction, also on its way into a float. Its range is the one of `NumberRanges.h` that
+    /// bears its name.
+    static RemoteKey Number(const std::string& name, int& field);
+    static RemoteKey Number(const std::string& name, float& field);
     static RemoteKey Flag(const std::string& name, bool& field);
     /// `parse` gets every text but `Keep`.
     static RemoteKey Text(const std::string& name, std::function<bool(const std::string&)> parse);
-    /// Whole numbers between semicolons, at least one.
+    /// Whole numbers between semicolons, at least one, each read into the key's range.
     static RemoteKey List(const std::string& name, std::vector<int>& field, std::function<bool(int)> usable = {});
 };
 

@@ -4,6 +4,7 @@
 #include "engine/data/Fields.h"
 #include "game/Configs/Lookup.h"
 #include "game/Configs/RemoteText.h"
+#include "game/Core/NumberRanges.h"
 
 #include <array>
 
@@ -45,10 +46,18 @@ std::vector<RemoteKey> ShopConfig::RemoteKeys()
             if (!countAndPrice || countAndPrice->size() != 2 || row >= _simpleBoosterItems.size()) {
                 return false;
             }
-            _simpleBoosterItems[row].BoosterCount = countAndPrice->front();
-            _simpleBoosterItems[row].Price = static_cast<float>(countAndPrice->back());
+            const auto part = [&](const char* range, int number) {
+                return IntoRange(RangeOf(range), RemoteKey::What, PackKeys[row], number);
+            };
+            _simpleBoosterItems[row].BoosterCount = part("booster_pack_count", countAndPrice->front());
+            _simpleBoosterItems[row].Price = static_cast<float>(part("booster_pack_price", countAndPrice->back()));
             return true;
         }));
+        keys.back().inRange = [this, row] {
+            return row >= _simpleBoosterItems.size() ||
+                   (RangeOf("booster_pack_count").Holds(_simpleBoosterItems[row].BoosterCount) &&
+                    RangeOf("booster_pack_price").Holds(_simpleBoosterItems[row].Price));
+        };
         keys.back().complaint = "Error for value - count for item ";
     }
     return keys;

@@ -38,7 +38,7 @@ std::vector<RemoteKey> SpecialOrderConfig::RemoteKeys()
 {
     return {
         RemoteKey::Number("specorder_start", _config.FirsStartAfterOrders),
-        RemoteKey::Number("specorder_items", _config.ItemsCount, 1, RemoteKey::MostItems),
+        RemoteKey::Number("specorder_items", _config.ItemsCount),
         RemoteKey::Flag("specorder_max_location", _config.UseMaxLocation),
         RemoteKey::Number("specorder_reward_min", _config.MinReward),
         RemoteKey::Number("specorder_reward_max", _config.MaxReward),

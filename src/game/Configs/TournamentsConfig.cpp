@@ -4,6 +4,7 @@
 #include "engine/data/Fields.h"
 #include "game/Configs/CollectableItemsConfig.h"
 #include "game/Configs/RemoteText.h"
+#include "game/Core/NumberRanges.h"
 
 namespace tuckaway {
 namespace {
@@ -11,6 +12,11 @@ namespace {
 constexpr const char* RewardsKey = "tournament_rewards_chain";
 constexpr const char* PremiumKey = "tournament_rewards_chain_premium";
 constexpr const char* CountsKey = "tournament_items_count_chain";
+
+int Part(const char* range, const char* key, int number)
+{
+    return IntoRange(RangeOf(range), RemoteKey::What, key, number);
+}
 
 }  // namespace
 
@@ -46,12 +52,12 @@ std::vector<RemoteKey> TournamentsConfig::RemoteKeys()
     const std::string keep = RemoteKey::Keep;
     const auto readWithFirstChain = [](const IRemoteValues&) { return true; };
     return {
-        RemoteKey::Number("tournament_start_hours", config.StartHours, 0, RemoteKey::MostHours),
+        RemoteKey::Number("tournament_start_hours", config.StartHours),
         RemoteKey::Number("tournament_min_level", config.MinLevel),
-        RemoteKey::Number("tournament_items_on_order_min", config.MinItems, 0, RemoteKey::MostItems),
-        RemoteKey::Number("tournament_items_on_order_max", config.MaxItems, 0, RemoteKey::MostItems),
-        RemoteKey::Number("tournament_length_hours", config.LengthHours, 0, RemoteKey::MostHours),
-        RemoteKey::Number("tournament_next_hours", config.NexthHours, 0, RemoteKey::MostHours),
+        RemoteKey::Number("tournament_items_on_order_min", config.MinItems),
+        RemoteKey::Number("tournament_items_on_order_max", config.MaxItems),
+        RemoteKey::Number("tournament_length_hours", config.LengthHours),
+        RemoteKey::Number("tournament_next_hours", config.NexthHours),
         RemoteKey::List("tournament_item_ids", config.ItemIds, HasLookOfItsOwn),
         {RewardsKey, keep,
          [this](const IRemoteValues& remote) {
@@ -85,7 +91,10 @@ void TournamentsConfig::UpdateRewardChains(const IRemoteValues& remote)
         if (!reward || !premium) {
             return;
         }
-        steps.push_back({reward->DataType, reward->Count, premium->DataType, premium->Count, (*counts)[i]});
+        const auto count = [](const char* key, int number) { return Part("reward_count", key, number); };
+        steps.push_back({reward->DataType, count(RewardsKey, reward->Count), premium->DataType,
+                         count(PremiumKey, premium->Count),
+                         Part("tournament_items_count_chain", CountsKey, (*counts)[i])});
     }
     _tournamentConfig.RewardConfigs = std::move(steps);
 }

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "engine/data/Value.h"
+#include "engine/data/Fields.h"
+#include "game/Core/NumberRanges.h"
 
 #include <algorithm>
+#include <cmath>
+#include <type_traits>
 
 namespace tuckaway {
-
-/// Far above anything that play reaches, and low enough that adding to it cannot overflow.
-inline constexpr int LargestSavedCount = 1'000'000'000;
-
-/// More items than a level could ever ask for. A level lists them one by one, so a damaged count must not reach it.
-inline constexpr int MostItemsInLevel = 100'000;
 
 inline bool AreCounts(std::initializer_list<int> counts, int most = LargestSavedCount)
 {
@@ -28,6 +25,29 @@ inline void RequireInSave(bool holds, const char* field, const char* problem)
 inline void RequireSavedCount(const char* field, int count, int least = 0)
 {
     RequireInSave(count >= least && count <= LargestSavedCount, field, "is out of range");
+}
+
+/// A number of a record's `Describe`. On reading, one that is merely out of its range, also beyond what `T` holds, is
+/// read into it with a warning rather than losing the whole block. One that is not a number at all still rejects it,
+/// and so does a fraction where a whole number belongs.
+template <class T>
+    requires std::is_same_v<T, int> || std::is_same_v<T, float>
+void SavedNumber(Fields& fields, const char* name, T& field, std::string_view range = "saved count")
+{
+    if (!fields.IsReading()) {
+        fields(name, field);
+        return;
+    }
+    double number = field;
+    fields(name, number);
+    if constexpr (std::is_same_v<T, float>) {
+        field = FractionIntoRange(RangeOf(range), "Saved value", name, number);
+    } else {
+        if (number != std::trunc(number)) {
+            fields.Fail(name, "expected a whole number");
+        }
+        field = IntoRange(RangeOf(range), "Saved value", name, number);
+    }
 }
 
 }  // namespace tuckaway

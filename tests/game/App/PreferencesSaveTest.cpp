@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/Core/NumberRanges.h"
 #include "game/Infrastructure/Advertising/IAdsSystem.h"
 #include "game/Progression/RoomsModel/RoomModel.h"
 #include "support/FastForward.h"
@@ -8,6 +10,7 @@
 namespace tuckaway {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -265,21 +268,21 @@ TEST_F(PreferencesSaveTest, APurchaseIsSavedWholeOrTriedAgain)
 TEST_F(PreferencesSaveTest, ADamagedBlockComesFromTheCopy)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"Ads", R"({"AdsCounter":-1})"},
+        {"Ads", R"({"AdsCounter":"-1"})"},
         {"SoundSettings", R"({"MusicOn":"loud"})"},
         {"UserData", R"({"Coins":)"},
         {"UserData", "null"},
-        {"UserData", R"({"Gems":-5})"},
+        {"UserData", R"({"Gems":-5.5})"},
         {"UserData", R"({"PlayerLevel":31})"},
         {"UserData", R"({"SaveTime":"yesterday"})"},
         {"SettingsData", ""},
-        {"OrdersData", R"({"CompletedLevelsCount":2147483647})"},
+        {"OrdersData", R"({"CompletedLevelsCount":"22"})"},
         {"OrdersData", R"({"AvailableCharacters":[99]})"},
-        {"OrdersData", R"({"Orders":[{"OrderId":1,"Items":[{"ItemId":1,"NeedCount":2000000000}]}]})"},
+        {"OrdersData", R"({"Orders":[{"OrderId":1,"Items":[{"ItemId":1,"NeedCount":0}]}]})"},
         {"TutorialData", "[]"},
         {"DiaryData", R"({"Datas":[{"CharacterId":7,"CompleteOrdersCount":-1}]})"},
         {"DailyQuestData", R"({"StartedCount":-1})"},
-        {"AnalyticsData", R"({"LevelsStarted":2147483647})"},
+        {"AnalyticsData", R"({"LevelsStarted":true})"},
         {"TournamentsData", R"({"CollectedRewardChainId":-3})"},
         {"SpecialOrderData", R"({"Active":true,"NeedCollect":5})"},
         {"SpecialOrderData", R"({"Active":true,"NeedCollect":5,"LevelId":1,"Sublevel":4})"},
@@ -305,6 +308,84 @@ TEST_F(PreferencesSaveTest, ADamagedBlockComesFromTheCopy)
         Database aside(data.Path() / fmt::format("save.damaged-{}.db", ++damagedStores));
         EXPECT_EQ(aside.Run("SELECT value FROM preferences WHERE key = ?", {key}).at(0).at(0), text);
     }
+}
+
+TEST_F(PreferencesSaveTest, ASavedNumberOutOfItsRangeIsReadIntoItWithAWarning)
+{
+    const struct {
+        const char* key;
+        const char* field;
+        const char* value;
+        std::function<double()> read;
+        double expected;
+    } cases[] = {
+        {"UserData", R"("Energy": 140.5)", R"("Energy": 3.4e38)", [this] { return Player().Energy(); }, 1'000'000},
+        {"UserData", R"("Coins": 420)", R"("Coins": -100000)", [this] { return Player().Coins(); }, 0},
+        {"UserData", R"("Coins": 420)", R"("Coins": 3e9)", [this] { return Player().Coins(); }, LargestSavedCount},
+        {"UserData", R"("Gems": 75)", R"("Gems": -5)", [this] { return Player().Gems(); }, 0},
+        {"OrdersData", R"("CompletedLevelsCount":22)", R"("CompletedLevelsCount":2147483647)",
+         [this] { return Get<OrdersModel>().CompletedCount(); }, LargestSavedCount},
+        {"OrdersData", R"("NeedCount":3)", R"("NeedCount":2000000000)",
+         [this] { return Get<OrdersModel>().GetSaveData().Orders.at(0).Items.at(0).NeedCount; }, MostItemsInLevel},
+        {"Ads", R"("AdsCounter":2)", R"("AdsCounter":-1)", [this] { return Get<IAdsSystem>().Model().AdsCounter; }, 0},
+        {"AnalyticsData", R"("LevelsStarted":26)", R"("LevelsStarted":2147483647)",
+         [this] { return Get<AnalyticsService>().GetSaveData().LevelsStarted; }, LargestSavedCount},
+    };
+    for (const auto& [key, field, value, read, expected] : cases) {
+        SCOPED_TRACE(value);
+        Blocks blocks = HandWritten;
+        blocks.at(key) = ReplaceAll(blocks.at(key), field, value);
+        Put(blocks);
+        log.lines.clear();
+        StartGame();
+
+        EXPECT_EQ(read(), expected);
+        EXPECT_THAT(log.lines, Contains(HasSubstr(fmt::format("Saved value {} = ", Split(value, '"').at(1)))));
+        EXPECT_THAT(log.errors, IsEmpty());
+        EXPECT_FALSE(std::filesystem::exists(data.Path() / "save.damaged-1.db"));
+    }
+}
+
+TEST_F(PreferencesSaveTest, ACountAtItsLimitGrowsNoFurtherAndWhatIsWrittenLoadsAgain)
+{
+    Blocks blocks = HandWritten;
+    for (const auto& [key, field] : {std::pair{"UserData", R"("Coins": 420)"},
+                                     {"UserData", R"("MoneySpend": 3020)"},
+                                     {"OrdersData", R"("CompletedLevelsCount":22)"},
+                                     {"OrdersData", R"("StartedLevelsCount":23)"},
+                                     {"OrdersData", R"("ThroughOrderId":25)"},
+                                     {"AnalyticsData", R"("OrdersCompleteCount":22)"},
+                                     {"AnalyticsData", R"("LevelsStarted":26)"}}) {
+        const std::string name = Split(field, ':')[0];
+        blocks.at(key) = ReplaceAll(blocks.at(key), field, fmt::format("{}: {}", name, LargestSavedCount));
+    }
+    Put(blocks);
+    StartGame();
+    // Played through the model, as the player that tests use stops at a far lower count.
+    auto& orders = Get<OrdersModel>();
+    for (int played = 0; played < 2; ++played) {
+        const std::shared_ptr<Order> order = orders.ActiveOrders().at(0);
+        orders.SetCurrentOrder(order->GetId());
+        orders.StartOrder(order->GetId(), 1);
+        for (const ItemRequest& request : order->Requests()) {
+            for (int left = request.NeedCount - request.CollectCount; left > 0; --left) {
+                order->AddCounter(request.ItemId);
+            }
+        }
+        orders.CompleteOrder();
+        Run(2);
+    }
+    EXPECT_EQ(Get<OrdersModel>().CompletedCount(), LargestSavedCount);
+
+    log.lines.clear();
+    StartGame();
+    EXPECT_EQ(Get<OrdersModel>().CompletedCount(), LargestSavedCount);
+    EXPECT_EQ(Get<OrdersModel>().GetSaveData().StartedLevelsCount, LargestSavedCount);
+    EXPECT_EQ(Player().Coins(), LargestSavedCount);
+    EXPECT_EQ(Get<AnalyticsService>().GetSaveData().OrdersCompleteCount, LargestSavedCount);
+    EXPECT_THAT(log.lines, testing::Not(Contains(HasSubstr("out of range"))));
+    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "save.damaged-1.db"));
 }
 
 TEST_F(PreferencesSaveTest, WithoutACopyDamagedBlocksCountAsMissingAndAreReportedOnce)

@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Each field's value as JSON, by the field's name.
@@ -68,6 +69,13 @@ TEST_F(RemoteOverridesTest, TheDefaultsLeaveTheShippedValuesAlone)
 
 TEST_F(RemoteOverridesTest, EveryNumberReachesItsFieldAloneWithoutItsFraction)
 {
+    // 777.9 lies in the range of most; these have narrower ones.
+    const std::map<std::string, std::pair<const char*, const char*>> narrow = {
+        {"energy_spend", {"15.9", "15"}},
+        {"quest_energy_spend", {"15.9", "15"}},
+        {"objects_size", {"150.9", "150"}},
+        {"showInterAfterOrder1OrBefore0", {"0.9", "0"}},
+    };
     const std::pair<const char*, const char*> keys[] = {
         {"coins", "_initialCoins"},
         {"crystals", "_initialGems"},
@@ -122,11 +130,13 @@ TEST_F(RemoteOverridesTest, EveryNumberReachesItsFieldAloneWithoutItsFraction)
         {"tournament_next_hours", "NexthHours"},
     };
     for (const auto& [key, field] : keys) {
-        EXPECT_EQ(Apply({{key, "777.9"}}), (FieldValues{{field, "777"}})) << key;
+        const auto [value, used] = narrow.contains(key) ? narrow.at(key) : std::pair("777.9", "777");
+        EXPECT_EQ(Apply({{key, value}}), (FieldValues{{field, used}})) << key;
         Apply({});
     }
-    EXPECT_EQ(Apply({{"energy", "77"}, {"coins", "-3.7"}}),
-              (FieldValues{{"_energyMaxValue", "77"}, {"_initialEnergy", "77"}, {"_initialCoins", "-3"}}));
+    EXPECT_EQ(Apply({{"energy", "77"}, {"coins", "3.7"}}),
+              (FieldValues{{"_energyMaxValue", "77"}, {"_initialEnergy", "77"}, {"_initialCoins", "3"}}));
+    EXPECT_THAT(log.lines, testing::Not(testing::Contains(HasSubstr("out of range"))));
 }
 
 TEST_F(RemoteOverridesTest, EveryFlagReachesItsFieldAlone)
@@ -199,17 +209,11 @@ TEST_F(RemoteOverridesTest, AnUnusableValueIsLoggedAndTheOtherKeysStillApply)
     const std::pair<const char*, const char*> values[] = {
         {"coins", "lots"},
         {"coins", "nan"},
-        {"coins", "3e9"},
-        {"ads_delay_time", "1e300"},
+        {"coins", "inf"},
         {"collect_on_tap", "maybe"},
-        {"energy", "0"},
-        {"energy_restore", "0.5"},
-        {"max_items_on_field", "0"},
-        {"quest_skip_price", "0;5"},
         {"quest_skip_price", "30"},
         {"energy_price", ""},
         {"energy_price", "1;;3"},
-        {"quest_field_items", "5;0"},
         {"rewarded_videos", "4;2,5"},
         {"rewarded_videos", "4;inf"},
         {"allow_push_reward", "3"},
@@ -219,8 +223,6 @@ TEST_F(RemoteOverridesTest, AnUnusableValueIsLoggedAndTheOtherKeysStillApply)
         {"tournament_item_ids", "4;6"},
         {"tournament_item_ids", "18"},
         {"tournament_item_ids", ""},
-        {"tournament_length_hours", "2000000000"},
-        {"specorder_items", "0"},
     };
     for (const auto& [key, value] : values) {
         log.errors.clear();
@@ -229,6 +231,50 @@ TEST_F(RemoteOverridesTest, AnUnusableValueIsLoggedAndTheOtherKeysStillApply)
         EXPECT_THAT(log.errors, ElementsAre(EndsWith(key))) << value;
         Apply({});
     }
+}
+
+TEST_F(RemoteOverridesTest, ANumberOutOfItsRangeIsUsedAtItsNearestEndWithOneWarning)
+{
+    const struct {
+        const char* key;
+        const char* value;
+        FieldValues fields;
+    } cases[] = {
+        // What a new game starts with, and what a level costs: it still starts, and pays for its first level.
+        {"energy", "2147483647", {{"_energyMaxValue", "10000"}, {"_initialEnergy", "10000"}}},
+        {"energy", "1", {{"_energyMaxValue", "25"}, {"_initialEnergy", "25"}}},
+        {"energy", "0", {{"_energyMaxValue", "25"}, {"_initialEnergy", "25"}}},
+        {"energy_spend", "-2147483648", {{"_energySpend", "0"}}},
+        {"energy_spend", "2147483647", {{"_energySpend", "25"}}},
+        {"coins", "-100000", {}},
+        {"coins", "3e9", {{"_initialCoins", "1000000000"}}},
+        {"crystals", "-1", {{"_initialGems", "0"}}},
+        {"objects_size", "1e9", {{"_itemsSize", "200"}}},
+        {"objects_size", "1", {{"_itemsSize", "50"}}},
+        {"energy_restore", "0.5", {{"_energuIncrease", "1"}}},
+        {"max_items_on_field", "0", {{"_maxItemsOnField", "1"}}},
+        {"ads_delay_time", "1e300", {{"_adsDelayTime", "31536000"}}},
+        {"tournament_length_hours", "2000000000", {{"LengthHours", "876000"}}},
+        {"specorder_items", "0", {{"ItemsCount", "1"}}},
+        {"quest_skip_price", "0;5", {{"_questsSkipPriceTime", "1"}, {"_questsSkipPrice", "5"}}},
+        {"quest_field_items", "5;0", {{"_questsItemsOnField", "[5,1]"}}},
+        {"energy_price", "-30;45", {{"_energyPrices", "[0,45]"}}},
+        {"rewarded_videos", "4;-1e9", {{"_adsTryCount", "4"}, {"_adsTryTime", "0"}}},
+    };
+    for (const auto& [key, value, fields] : cases) {
+        log.lines.clear();
+        EXPECT_EQ(Apply({{key, value}}), fields) << key << " = " << value;
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr(fmt::format("Remote value {} = ", key))));
+        EXPECT_THAT(log.errors, IsEmpty());
+        Apply({});
+    }
+
+    Apply({{"buy_lamp_1", "-3;-40"}});
+    EXPECT_EQ(shop.GetSimpleBoosterItemById("lamp_1")->BoosterCount, 1);
+    EXPECT_EQ(shop.GetSimpleBoosterItemById("lamp_1")->Price, 0);
+    Apply({{"combo_bonuses", "-5:lamp_-1"}, {"allow_push_reward", "gem_-7"}});
+    EXPECT_THAT(game.ComboBonuses().Rewards, ElementsAre(ComboBonusReward{CurrencyDataType::Bulb, 0, 0}));
+    EXPECT_EQ(game.AllowPushReward(), 0);
 }
 
 TEST_F(RemoteOverridesTest, TheRewardChainsApplyWholeOrNotAtAll)

@@ -1,5 +1,6 @@
 #include "engine/data/Fields.h"
 #include "game/Configs/PlayerConfigTown.h"
+#include "game/Core/NumberRanges.h"
 #include "support/InfrastructureTest.h"
 
 namespace tuckaway {
@@ -92,8 +93,13 @@ TEST_F(PlayerInfoTest, PaysEveryKindOfRewardAndRejectsOthers)
 
 TEST_F(PlayerInfoTest, AStockStopsAtItsLimit)
 {
+    // The limit is the one that the save accepts, so that the next start reads back what this one wrote.
     Player().AddCoins(std::numeric_limits<int>::max(), "", "");
-    EXPECT_EQ(Player().Coins(), std::numeric_limits<int>::max());
+    Player().AddCoins(1, "", "");
+    EXPECT_EQ(Player().Coins(), LargestSavedCount);
+    Player().AddGems(std::numeric_limits<int>::min(), "", "", false);
+    Player().AddEnergy(-1e30f, "", "", false);
+    EXPECT_EQ(std::pair(Player().Gems(), Player().Energy()), std::pair(0, 0.f));
 }
 
 TEST_F(PlayerInfoTest, EnergyRegeneratesSilentlyUpToTheCap)

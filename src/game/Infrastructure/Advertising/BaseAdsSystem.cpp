@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/Configs/GameConfiguration.h"
+#include "game/Core/NumberRanges.h"
 #include "game/Infrastructure/TimeService/TimeService.h"
 
 namespace tuckaway {
@@ -45,7 +46,7 @@ bool BaseAdsSystem::IsInterstitialDue() const
 
 void BaseAdsSystem::CountRewardedView()
 {
-    ++_model.AdsCounter;
+    AddToCount(_model.AdsCounter, 1);
     Changed.Raise();
 }
 

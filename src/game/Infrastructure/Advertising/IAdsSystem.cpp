@@ -7,14 +7,9 @@ namespace tuckaway {
 
 void AdsModel::Describe(Fields& fields)
 {
-    fields("AdsCounter", AdsCounter);
+    SavedNumber(fields, "AdsCounter", AdsCounter);
     fields("InterstitialTime", InterstitialTime);
     fields("RewardedTime", RewardedTime);
-}
-
-bool AdsModel::IsUsable() const
-{
-    return AreCounts({AdsCounter});
 }
 
 }  // namespace tuckaway

@@ -18,8 +18,6 @@ struct AdsModel {
     DateTime RewardedTime;
 
     void Describe(Fields& fields);
-    /// False for a loaded record that no game could have written.
-    bool IsUsable() const;
 };
 
 /// The game's adverts. Ask for a rewarded one through `RewardedAdRequest`, which knows how to read the results.

@@ -7,29 +7,23 @@ namespace tuckaway {
 
 void AnalyticsSaveData::Describe(Fields& fields)
 {
-    fields("PlaySeconds", PlaySeconds);
-    fields("DailyCompleteCount", DailyCompleteCount);
-    fields("OrdersCompleteCount", OrdersCompleteCount);
-    fields("LevelsStarted", LevelsStarted);
-}
-
-bool AnalyticsSaveData::IsUsable() const
-{
-    return PlaySeconds >= 0 && PlaySeconds <= static_cast<float>(LargestSavedCount) &&
-           AreCounts({DailyCompleteCount, OrdersCompleteCount, LevelsStarted});
+    SavedNumber(fields, "PlaySeconds", PlaySeconds, "saved seconds");
+    SavedNumber(fields, "DailyCompleteCount", DailyCompleteCount);
+    SavedNumber(fields, "OrdersCompleteCount", OrdersCompleteCount);
+    SavedNumber(fields, "LevelsStarted", LevelsStarted);
 }
 
 void AnalyticsData::AddCounter(AnalyticsSaveDataType type)
 {
     switch (type) {
     case AnalyticsSaveDataType::DailyCompleteCount:
-        ++Data.DailyCompleteCount;
+        AddToCount(Data.DailyCompleteCount, 1);
         break;
     case AnalyticsSaveDataType::OrdersCompleteCount:
-        ++Data.OrdersCompleteCount;
+        AddToCount(Data.OrdersCompleteCount, 1);
         break;
     case AnalyticsSaveDataType::LevelsStarted:
-        ++Data.LevelsStarted;
+        AddToCount(Data.LevelsStarted, 1);
         break;
     }
     _innerChange = true;

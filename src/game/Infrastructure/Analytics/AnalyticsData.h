@@ -17,8 +17,6 @@ struct AnalyticsSaveData {
     int LevelsStarted = 0;
 
     void Describe(Fields& fields);
-    /// False for a loaded record that no game could have written.
-    bool IsUsable() const;
 };
 
 /// The analytics counters. A change is announced at most once a second, and play time alone never: it is saved along

@@ -43,9 +43,8 @@ struct PlayerData {
     bool AlternaitiveLocatonGenerationUsed = false;
     int AlternaitiveLocatonGenerationPlayerLevel = 0;
 
+    /// Reads a stock or count that is out of range, such as a negative one, into its range.
     void Describe(Fields& fields);
-    /// False for a loaded record that no game could have written, such as one with a negative stock.
-    bool IsUsable() const;
     bool operator==(const PlayerData&) const = default;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/data/Json.h"
 #include "game/Configs/GameConfiguration.h"
 #include "game/Configs/PlayerConfigTown.h"
+#include "game/Core/NumberRanges.h"
 #include "game/Infrastructure/TimeService/TimeService.h"
 
 #include <algorithm>
@@ -29,14 +30,6 @@ int BoostersData::* CountOf(BoosterType boosterType)
         return &BoostersData::MagnetCount;
     }
     throw std::out_of_range(fmt::format("boosterType is out of range: {}", boosterType));
-}
-
-/// A remote start value or a loaded stock may lie right at the type's limit.
-void AddTo(int& stock, int count)
-{
-    if (__builtin_add_overflow(stock, count, &stock)) {
-        stock = count > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-    }
 }
 
 Value WithTypeName(const char* typeName, const Value& record)
@@ -107,7 +100,7 @@ std::string PlayerInfo::GetSerializedSettingData()
 
 void PlayerInfo::AddCoins(int coinsCnt, const std::string& description, const std::string& message)
 {
-    AddTo(_data.Coins, coinsCnt);
+    AddToCount(_data.Coins, coinsCnt);
     CoinsChanged.Raise(_data.Coins);
     Changed.Raise(true);
     if (!description.empty()) {
@@ -129,7 +122,7 @@ bool PlayerInfo::TakeCoins(int count, int itemId)
 
 void PlayerInfo::AddGems(int gemsCnt, const std::string& item, const std::string& description, bool updateHud)
 {
-    AddTo(_data.Gems, gemsCnt);
+    AddToCount(_data.Gems, gemsCnt);
     Changed.Raise(true);
     if (updateHud) {
         SendGemsChanged();
@@ -156,7 +149,7 @@ int PlayerInfo::GetBoosterCount(BoosterType boosterType) const
 
 void PlayerInfo::AddBooster(BoosterType boosterType, int count, const std::string& description)
 {
-    AddTo(_data.Boosters.*CountOf(boosterType), count);
+    AddToCount(_data.Boosters.*CountOf(boosterType), count);
     HintAdded.Raise("hint", ToString(boosterType), description, count);
     BoosterCountChanged.Raise(boosterType);
     Changed.Raise(true);
@@ -208,7 +201,7 @@ bool PlayerInfo::AddReward(const ShopPurchaseData& reward, const RewardWords& wo
 
 void PlayerInfo::AddEnergy(float energy, const std::string& category, const std::string& description, bool)
 {
-    _data.Energy += energy;
+    AddToEnergy(_data.Energy, energy);
     Changed.Raise(true);
     EnergyChanged.Raise(energy >= 0);
     Added.Raise("energy", category, description, WholeEnergy(energy));
@@ -282,7 +275,7 @@ int PlayerInfo::GetEnergyPrice()
 void PlayerInfo::UpdateEnergyPrice()
 {
     _data.PriceStartTime = _timeService.UtcNow();
-    AddTo(_data.PriceDayCount, 1);
+    AddToCount(_data.PriceDayCount, 1);
     Changed.Raise(true);
 }
 
@@ -299,8 +292,8 @@ const PlayerXPLevelTown* PlayerInfo::NextLevel() const
 
 bool PlayerInfo::AddXP(int value)
 {
-    AddTo(_data.MoneySpend, value);
-    AddTo(_data.XP, value);
+    AddToCount(_data.MoneySpend, value);
+    AddToCount(_data.XP, value);
 
     bool levelled = false;
     for (const auto* next = NextLevel(); next && _data.XP >= next->Spend; next = NextLevel()) {

@@ -195,7 +195,8 @@ Task<> DailyQuestModel::RunCalendar()
 
 void DailyQuestModel::StartSeason(bool afterTransfer)
 {
-    const bool isFirst = ++_data.StartedCount == 1;
+    AddToCount(_data.StartedCount, 1);
+    const bool isFirst = _data.StartedCount == 1;
     _data.StartDateTime = _timeService.UtcNow();
     _data.UserStartDateTimeSpan = Clock::DeviceUtcNow() + Clock::DeviceUtcOffset() - _data.StartDateTime;
     _data.DayRewardTaken.clear();
@@ -329,7 +330,7 @@ void DailyQuestModel::Play(const std::shared_ptr<DailyQuestTaskShuffle>& day)
     }
     EnsureLocation(*day);
     day->AdsUnlocked = true;
-    ++day->TryCount;
+    AddToCount(day->TryCount, 1);
     Changed.Raise(true);
 
     _currentTask = day;

@@ -94,7 +94,7 @@ void DiaryModel::OnSpecialOrderActivated()
 void DiaryModel::CountOrder(CharacterId characterId)
 {
     EnsureRecord(characterId);
-    ++GetCharacterDiaryData(characterId)->CompleteOrdersCount;
+    AddToCount(GetCharacterDiaryData(characterId)->CompleteOrdersCount, 1);
     _ordersModel.GetAvailableCharacters().insert(characterId);
     Changed.Raise(true);
 }

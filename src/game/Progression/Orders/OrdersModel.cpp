@@ -7,6 +7,7 @@
 #include "game/Configs/InterstitialPolicy.h"
 #include "game/Configs/OrdersConfig.h"
 #include "game/Configs/PlayerConfigTown.h"
+#include "game/Core/NumberRanges.h"
 #include "game/Infrastructure/Analytics/AnalyticsService.h"
 #include "game/Infrastructure/PlayerInfo/PlayerInfo.h"
 #include "game/Infrastructure/TimeService/TimeService.h"
@@ -146,7 +147,8 @@ void OrdersModel::StartOrder(int orderId, int sublocation)
 {
     const std::shared_ptr<Order> order = FindOrder(orderId);
     if (order && !order->Started()) {
-        OrderStarted.Raise(++_data.StartedLevelsCount);
+        AddToCount(_data.StartedLevelsCount, 1);
+        OrderStarted.Raise(_data.StartedLevelsCount);
     }
     if (InterstitialPolicy(_gameConfiguration).Allows(InterstitialTiming::BeforeLevel, CompletedCount())) {
         _playerInfo.SetCanTryInterstitalAds(true);
@@ -205,8 +207,8 @@ void OrdersModel::CompleteOrder(int orderId)
     const int levelByOrders = _playerInfo.CheckIndependencyPlayerLevel(CompletedCount(), false);
     TryActivateNextOrders(GetPlayerLevel() < levelByOrders ? levelByOrders : 0);
 
-    ++_data.CompletedLevelsCount;
-    ++_data.CompletedLevelsCountOnCurrentLevel;
+    AddToCount(_data.CompletedLevelsCount, 1);
+    AddToCount(_data.CompletedLevelsCountOnCurrentLevel, 1);
     Log::Info("COMPL {}", CompletedCount());
     OrderCompleted.Raise(orderId, order->CharacterId());
     NeedSave();

@@ -7,20 +7,24 @@
 #include "game/Configs/Lookup.h"
 #include "game/Configs/OrdersConfig.h"
 #include "game/Configs/PlayerConfigTown.h"
+#include "game/Core/NumberRanges.h"
 #include "game/Infrastructure/Analytics/AnalyticsService.h"
 #include "game/Infrastructure/PlayerInfo/PlayerInfo.h"
 #include "game/Progression/Orders/OrdersModel.h"
 #include "game/Progression/Tournaments/TournamentsModel.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace tuckaway {
 
 namespace {
 
+/// A table's reward may lie at the largest saved count, and the percentages reach ten times it: the raise stops there.
 int RaiseByRandomPercent(int value, float least, float most)
 {
-    return static_cast<int>((Random::Range(least, most) * 0.01f + 1) * static_cast<float>(value));
+    const float raised = (Random::Range(least, most) * 0.01f + 1) * static_cast<float>(value);
+    return static_cast<int>(std::clamp(raised, 0.f, static_cast<float>(LargestSavedCount)));
 }
 
 }  // namespace
@@ -195,7 +199,7 @@ OrderSaveData OrdersModel::NewOrderState(const OrderConfig& config) const
 std::shared_ptr<Order> OrdersModel::MakeOrder(const OrderConfig& config, bool isNew, OrderSaveData state)
 {
     if (isNew) {
-        ++_data.ThroughOrderId;
+        AddToCount(_data.ThroughOrderId, 1);
     }
     state.OrderName = fmt::format("level_{}", _data.ThroughOrderId);
     if (state.LocationId == LevelId::None) {

@@ -7,50 +7,47 @@ namespace tuckaway {
 void OrderItemsSaveData::Describe(Fields& fields)
 {
     fields("ItemId", ItemId);
-    fields("CollectCount", CollectCount);
-    fields("NeedCount", NeedCount);
+    SavedNumber(fields, "CollectCount", CollectCount, "saved items");
+    SavedNumber(fields, "NeedCount", NeedCount, "saved items");
     fields("CharacterId", CharacterId);
 }
 
 void OrderSaveData::Describe(Fields& fields)
 {
-    fields("OrderId", OrderId);
+    SavedNumber(fields, "OrderId", OrderId);
     fields("Items", Items);
     fields("Started", Started);
-    fields("Reward", Reward);
+    SavedNumber(fields, "Reward", Reward);
     fields("LocationId", LocationId);
-    fields("Sublevel", Sublevel);
+    SavedNumber(fields, "Sublevel", Sublevel);
     fields("CompleteTime", CompleteTime);
     fields("CharacterId", CharacterId);
     fields("LastItemId", LastItemId);
     fields("OrderName", OrderName);
-    fields("OrderEventItemsCount", OrderEventItemsCount);
-    fields("OrderComboCount", OrderComboCount);
-    fields("OrderComboNextCount", OrderComboNextCount);
+    SavedNumber(fields, "OrderEventItemsCount", OrderEventItemsCount, "saved items");
+    SavedNumber(fields, "OrderComboCount", OrderComboCount);
+    SavedNumber(fields, "OrderComboNextCount", OrderComboNextCount);
     fields("NewInPanel", NewInPanel);
 }
 
 bool OrderSaveData::IsUsable() const
 {
-    const auto isUsable = [](const OrderItemsSaveData& item) {
-        return item.NeedCount > 0 && AreCounts({item.NeedCount, item.CollectCount}, MostItemsInLevel);
-    };
-    // `CompleteTime` is not judged: older versions wrote nonsense there, and only analytics reads it.
-    return AreCounts({OrderId, Reward, Sublevel, OrderComboCount, OrderComboNextCount}) &&
-           AreCounts({OrderEventItemsCount}, MostItemsInLevel) && std::ranges::all_of(Items, isUsable);
+    // The counts were read into range. `CompleteTime` is not judged: older versions wrote nonsense there, and only
+    // analytics reads it.
+    return std::ranges::all_of(Items, [](const OrderItemsSaveData& item) { return item.NeedCount > 0; });
 }
 
 void OrdersSaveData::Describe(Fields& fields)
 {
-    fields("LastStartedOrderId", LastStartedOrderId);
-    fields("CurrentOrderId", CurrentOrderId);
+    SavedNumber(fields, "LastStartedOrderId", LastStartedOrderId);
+    SavedNumber(fields, "CurrentOrderId", CurrentOrderId);
     fields("Orders", Orders);
     fields("NotUniqueOrdersComplete", NotUniqueOrdersComplete);
-    fields("CompletedLevelsCount", CompletedLevelsCount);
-    fields("StartedLevelsCount", StartedLevelsCount);
-    fields("TeaserOrderId", TeaserOrderId);
-    fields("CompletedLevelsCountOnCurrentLevel", CompletedLevelsCountOnCurrentLevel);
-    fields("ThroughOrderId", ThroughOrderId);
+    SavedNumber(fields, "CompletedLevelsCount", CompletedLevelsCount);
+    SavedNumber(fields, "StartedLevelsCount", StartedLevelsCount);
+    SavedNumber(fields, "TeaserOrderId", TeaserOrderId);
+    SavedNumber(fields, "CompletedLevelsCountOnCurrentLevel", CompletedLevelsCountOnCurrentLevel);
+    SavedNumber(fields, "ThroughOrderId", ThroughOrderId);
     fields("ForceUpgradeStart", ForceUpgradeStart);
     fields("MigratedToNewMeta", MigratedToNewMeta);
     fields("MigratedQuestsUnlocked", MigratedQuestsUnlocked);
@@ -60,9 +57,7 @@ void OrdersSaveData::Describe(Fields& fields)
 
 bool OrdersSaveData::IsUsable() const
 {
-    return AreCounts({LastStartedOrderId, CurrentOrderId, CompletedLevelsCount, StartedLevelsCount, TeaserOrderId,
-                      CompletedLevelsCountOnCurrentLevel, ThroughOrderId}) &&
-           std::ranges::all_of(Orders, &OrderSaveData::IsUsable);
+    return std::ranges::all_of(Orders, &OrderSaveData::IsUsable);
 }
 
 }  // namespace tuckaway

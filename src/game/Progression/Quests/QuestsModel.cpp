@@ -317,7 +317,7 @@ bool QuestsModel::AddCounter()
         return false;
     }
     CharacterQuestData& quest = *_currentQuest->CharacterQuestData;
-    ++quest.CollectedCount;
+    AddToCount(quest.CollectedCount, 1);
     Changed.Raise(true);
     return quest.CollectedCount == quest.NeedCount;
 }
@@ -332,7 +332,7 @@ void QuestsModel::CheckCurrentQuest(bool start)
         quest.InWaitNextTry = true;
         quest.DelayStartNextTry = _timeService.UtcNow();
         if (start) {
-            ++quest.LevelTryCount;
+            AddToCount(quest.LevelTryCount, 1);
         }
         _analytics.SendMobileEvent("quest_finish", AttemptParameters(quest).Set("complete", false));
         Changed.Raise(true);

@@ -140,7 +140,7 @@ void SpecialOrderModel::Complete()
 {
     _data.Active = false;
     _data.Started = false;
-    ++_data.CompleteCount;
+    AddToCount(_data.CompleteCount, 1);
     _data.CompleteTime = _timeService.UtcNow();
     _data.LastCompleteOrdersCount = _ordersModel.CompletedCount();
     _playerInfo.AddCoins(_data.Reward, "special_order", std::to_string(_data.CompleteCount));

@@ -136,7 +136,7 @@ void TournamentsModel::CheckTime()
 
 void TournamentsModel::Start(DateTime now)
 {
-    ++_data.CurrentTournamentId;
+    AddToCount(_data.CurrentTournamentId, 1);
     _data.ItemIndex = _data.ItemIndex + 1 < std::ssize(_config.ItemIds) ? _data.ItemIndex + 1 : 0;
     _data.StartTime = now;
     _data.ItemsCollect = 0;

@@ -29,7 +29,7 @@ void EnergyCounter::Update()
         return;
     }
 
-    const int energy = static_cast<int>(_playerInfo.Energy());
+    const int energy = PlayerInfo::WholeEnergy(_playerInfo.Energy());
     const int cap = _gameConfig.EnergyMaxValue();
     if (energy != _oldEnergyValue || cap != _oldEnergyMaxValue) {
         _oldEnergyValue = energy;
