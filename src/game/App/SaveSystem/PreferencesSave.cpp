@@ -147,8 +147,10 @@ void PreferencesSave::LoadUserId(IDevice& device)
         _userId = *stored;
         return;
     }
+    // A player whose store lost the id is still the player of the copy.
+    const std::optional<std::string> copied = _store.GetCopiedString(UserIdKey);
     const std::string deviceId = device.UniqueIdentifier();
-    _userId = GenerateUserName(deviceId == IDevice::NoIdentifier ? device.NewGuid() : deviceId);
+    _userId = copied ? *copied : GenerateUserName(deviceId == IDevice::NoIdentifier ? device.NewGuid() : deviceId);
     try {
         _store.SetString(UserIdKey, _userId);
     } catch (const StorageError& error) {
@@ -192,6 +194,12 @@ Task<> PreferencesSave::LoadSave()
     for (const Block& block : _blocks) {
         const std::optional<std::string> text = _store.GetString(block.key);
         if (!text) {
+            // Blocks are written as they change, and never taken out, so one that the copy has was lost.
+            if (const std::optional<Task<>> adoption = RecoverMissing(block)) {
+                _saveData.Empty = false;
+                isWhole = false;
+                co_await *adoption;
+            }
             continue;
         }
         _saveData.Empty = false;
@@ -209,9 +217,11 @@ Task<> PreferencesSave::LoadSave()
     if (!_soundManager.Settings()) {
         _soundManager.Init(std::nullopt);
     }
+    // The copy is replaced last, and only by a game that grew from the one it holds.
     if (isWhole) {
         _store.KeepCopy();
     }
+    _progressLost = _progressLost || _store.LostProgress();
     RestartSavePause();
 }
 
@@ -224,21 +234,46 @@ Task<> PreferencesSave::AdoptPlayer(const PlayerData& data, const PlayerConfigTo
     return _playerInfo.Initialize(data);
 }
 
-std::optional<Task<>> PreferencesSave::TryAdopt(const Block& block, const std::string& text, std::string_view source)
+std::optional<Task<>> PreferencesSave::TryAdopt(const Block& block, const std::string& text, std::string_view source,
+                                                bool isError)
 {
     try {
         const Task<> adoption = block.adopt(text);
         _saveData.Texts[block.key] = text;
         return adoption;
     } catch (const std::exception& error) {
-        Log::Error("{} of the {} cannot be used: {}", block.key, source, error.what());
+        const std::string_view reason = error.what();
+        Log::Write(isError ? Log::Level::Error : Log::Level::Warning, "{} of the {} cannot be used: {}",
+                   fmt::make_format_args(block.key, source, reason));
         return std::nullopt;
     }
+}
+
+std::optional<Task<>> PreferencesSave::RecoverMissing(const Block& block)
+{
+    const std::optional<std::string> copied = _store.GetCopiedString(block.key);
+    if (!copied) {
+        return std::nullopt;
+    }
+    // A copy that cannot be used either was reported when the block was dropped.
+    std::optional<Task<>> adoption = TryAdopt(block, *copied, "saved game's copy", false);
+    if (!adoption) {
+        return std::nullopt;
+    }
+    Log::Error("{} is missing from the saved game; it comes from the copy", block.key);
+    _progressLost = true;
+    try {
+        _store.SetString(block.key, *copied);
+    } catch (const StorageError& error) {
+        Log::Error("{} was not mended in the saved game: {}", block.key, error.what());
+    }
+    return adoption;
 }
 
 Task<> PreferencesSave::Recover(const Block& block)
 {
     _store.SetDamagedAside();
+    _progressLost = true;
     const std::optional<std::string> copied = _store.GetCopiedString(block.key);
     const std::optional<Task<>> adoption = copied ? TryAdopt(block, *copied, "saved game's copy") : std::nullopt;
 

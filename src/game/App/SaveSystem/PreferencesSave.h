@@ -78,8 +78,11 @@ private:
 
     void LoadUserId(IDevice& device);
     Task<> AdoptPlayer(const PlayerData& data, const PlayerConfigTown& levels);
-    std::optional<Task<>> TryAdopt(const Block& block, const std::string& text, std::string_view source);
+    std::optional<Task<>> TryAdopt(const Block& block, const std::string& text, std::string_view source,
+                                   bool isError = true);
     Task<> Recover(const Block& block);
+    /// Takes a block that the store lacks from the copy, when the copy has one that can be used.
+    std::optional<Task<>> RecoverMissing(const Block& block);
 
     void AddToChanged(const std::string& key);
     void OnFocusChanged(bool hasFocus);
@@ -100,6 +103,8 @@ private:
     DateTime _lastSaveTime;
     bool _inSave = false;
     bool _isInitialized = false;
+    bool _progressLost = false;
+    int _failedSaves = 0;
 };
 
 }  // namespace tuckaway
