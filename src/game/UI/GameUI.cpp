@@ -441,6 +441,11 @@ void GameUI::ShowBoosterShop()
     SendAnalyticsEvent("shop", "buy_booster");
 }
 
+void GameUI::ShowSaveNotice(bool progressLost)
+{
+    _uiStateMashine->SetSaveNotice(progressLost);
+}
+
 void GameUI::ShowOopsPopup(CurrencyType currencyType)
 {
     _uiStateMashine->SetOopsPopup(currencyType);

@@ -88,6 +88,8 @@ public:
     void ShowAddEnergyPanel();
     void ShowShopPanel(ShopType shopType);
     void ShowOopsPopup(CurrencyType currencyType);
+    /// That some progress was lost, or else that saving keeps failing.
+    void ShowSaveNotice(bool progressLost);
     /// Unless `justCheck`, having no connection also opens the popup that says so.
     bool NeedCheckConnect(bool justCheck);
 

@@ -33,6 +33,8 @@ constexpr const char* AdsKey = "Ads";
 constexpr const char* SoundSettingsKey = "SoundSettings";
 constexpr const char* RoomsKey = "RoomsData";
 constexpr double SavePauseSeconds = 1;
+/// One failure is tried again unseen; this many in a row will not mend by themselves.
+constexpr int FailedSavesBeforeNotice = 3;
 
 template <class Record>
 Record Parse(const std::string& text)
@@ -222,6 +224,9 @@ Task<> PreferencesSave::LoadSave()
         _store.KeepCopy();
     }
     _progressLost = _progressLost || _store.LostProgress();
+    if (_progressLost) {
+        NoticeWaiting.Raise();
+    }
     RestartSavePause();
 }
 
@@ -284,6 +289,20 @@ Task<> PreferencesSave::Recover(const Block& block)
         Log::Error("{} was not mended in the saved game: {}", block.key, error.what());
     }
     return adoption.value_or(Task<>());
+}
+
+std::optional<SaveNotice> PreferencesSave::TakeNotice()
+{
+    const std::pair<SaveNotice, bool> notices[] = {
+        {SaveNotice::ProgressLost, _progressLost},
+        {SaveNotice::SavingFails, _failedSaves >= FailedSavesBeforeNotice},
+    };
+    for (const auto& [notice, holds] : notices) {
+        if (holds && _told.insert(notice).second) {
+            return notice;
+        }
+    }
+    return std::nullopt;
 }
 
 void PreferencesSave::Init()
@@ -352,8 +371,12 @@ void PreferencesSave::SaveOnCloud()
             }
         });
         _saveData.Texts = std::move(texts);
+        _failedSaves = 0;
     } catch (const std::exception& error) {
         Log::Error("The game was not saved: {}", error.what());
+        if (++_failedSaves == FailedSavesBeforeNotice) {
+            NoticeWaiting.Raise();
+        }
         for (const std::string& key : _changed) {
             keys.insert(key);
         }

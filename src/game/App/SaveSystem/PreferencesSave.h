@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace tuckaway {
@@ -52,6 +53,7 @@ public:
     void Init() override;
     Task<> LoadSave() override;
     const std::string& GetUserId() const override { return _userId; }
+    std::optional<SaveNotice> TakeNotice() override;
     void Dispose() override;
 
     /// One letter for every four characters of the identifier.
@@ -105,6 +107,8 @@ private:
     bool _isInitialized = false;
     bool _progressLost = false;
     int _failedSaves = 0;
+    /// The notices given, so that each is given once.
+    std::set<SaveNotice> _told;
 };
 
 }  // namespace tuckaway

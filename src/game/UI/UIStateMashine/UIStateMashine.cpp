@@ -63,6 +63,13 @@ void UIStateMashine::SetOopsPopup(CurrencyType currencyType)
     }
 }
 
+void UIStateMashine::SetSaveNotice(bool progressLost)
+{
+    if (MakeWayForPopup(UIState::SaveNotice, true)) {
+        _views.actionsPanel.ShowSaveNotice(progressLost);
+    }
+}
+
 void UIStateMashine::SetBuildingPopup(const BuildingData& data, const std::string& buildingName)
 {
     if (MakeWayForPopup(UIState::BuildingPopup, false)) {

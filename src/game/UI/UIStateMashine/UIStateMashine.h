@@ -26,6 +26,7 @@ public:
     bool SetState(UIState state, bool direct);
     void SetShopState(ShopType shopType);
     void SetOopsPopup(CurrencyType currencyType);
+    void SetSaveNotice(bool progressLost);
     void SetBuildingPopup(const BuildingData& data, const std::string& buildingName);
     void SetBuildingPopup(const BuildingFeatureData& data, const std::string& buildingName);
     /// Never refused.
