@@ -441,9 +441,19 @@ void GameUI::ShowBoosterShop()
     SendAnalyticsEvent("shop", "buy_booster");
 }
 
-void GameUI::ShowSaveNotice(bool progressLost)
+void GameUI::QueueSaveNotice(bool progressLost)
 {
-    _uiStateMashine->SetSaveNotice(progressLost);
+    _saveNotice = progressLost;
+    if (_uiStateMashine->GetMainState() == UIState::HUD) {
+        ShowSaveNotice();
+    }
+}
+
+void GameUI::ShowSaveNotice()
+{
+    if (_saveNotice) {
+        _uiStateMashine->SetSaveNotice(*std::exchange(_saveNotice, std::nullopt));
+    }
 }
 
 void GameUI::ShowOopsPopup(CurrencyType currencyType)

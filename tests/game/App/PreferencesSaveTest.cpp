@@ -262,6 +262,31 @@ TEST_F(PreferencesSaveTest, APurchaseIsSavedWholeOrTriedAgain)
     EXPECT_THAT(TakeWrites(), testing::IsSupersetOf({"UserData", "OrdersData", "TownMapData"}));
 }
 
+TEST_F(PreferencesSaveTest, ThePlayerIsToldOnceOfLostProgressAndOfSavesThatKeepFailing)
+{
+    Put({{"UserData", R"({"Coins":)"}});
+    StartGame();
+    EXPECT_EQ(Save().TakeNotice(), SaveNotice::ProgressLost);
+    EXPECT_EQ(Save().TakeNotice(), std::nullopt);
+
+    int raised = 0;
+    const Object listener;
+    Save().NoticeWaiting.Subscribe(&listener, [&raised] { ++raised; });
+    Sql("CREATE TRIGGER fail BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    for (int pass = 0; pass < 2; ++pass) {
+        Player().AddCoins(1, {}, {});
+        Run(1.1);
+    }
+    EXPECT_EQ(Save().TakeNotice(), std::nullopt) << "two failures may mend by themselves";
+    for (int pass = 0; pass < 5; ++pass) {
+        Player().AddCoins(1, {}, {});
+        Run(1.1);
+    }
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(Save().TakeNotice(), SaveNotice::SavingFails);
+    EXPECT_EQ(Save().TakeNotice(), std::nullopt);
+}
+
 TEST_F(PreferencesSaveTest, ADamagedBlockComesFromTheCopy)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -32,7 +32,7 @@ void HouseState::Exit()
 void HouseState::ShowSaveNotice()
 {
     if (const std::optional<SaveNotice> notice = _saveSystem.TakeNotice()) {
-        _gameUI.ShowSaveNotice(*notice == SaveNotice::ProgressLost);
+        _gameUI.QueueSaveNotice(*notice == SaveNotice::ProgressLost);
     }
 }
 

@@ -344,6 +344,7 @@ void PreferencesSave::Dispose()
         // Writing the player's state counts the energy as accounted for up to now.
         _playerInfo.RestoreEnergy();
     }
+    _disposing = true;
     SaveOnCloud();
     _isInitialized = false;
 }
@@ -374,7 +375,8 @@ void PreferencesSave::SaveOnCloud()
         _failedSaves = 0;
     } catch (const std::exception& error) {
         Log::Error("The game was not saved: {}", error.what());
-        if (++_failedSaves == FailedSavesBeforeNotice) {
+        // At the end there are no screens left to tell.
+        if (++_failedSaves == FailedSavesBeforeNotice && !_disposing) {
             NoticeWaiting.Raise();
         }
         for (const std::string& key : _changed) {

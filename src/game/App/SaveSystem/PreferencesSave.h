@@ -105,6 +105,7 @@ private:
     DateTime _lastSaveTime;
     bool _inSave = false;
     bool _isInitialized = false;
+    bool _disposing = false;
     bool _progressLost = false;
     int _failedSaves = 0;
     /// The notices given, so that each is given once.
