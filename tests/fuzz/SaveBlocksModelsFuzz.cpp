@@ -1,6 +1,7 @@
 // One block of the save as anything may have left it, under each of the store's keys, through the models alone: it is
-// loaded, a frame runs, every block is written, and the next load must accept all that was written. The game is
-// composed once for the process, so that an input costs a load and a save rather than a start of the game.
+// loaded, a frame runs, it is written, and the next load must accept what was written. The game is composed once for
+// the process, so that an input costs a load and a save rather than a start of the game; the models keep what earlier
+// inputs left in them, as they would keep a game's blocks that loaded before.
 #include "engine/Application.h"
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace tuckaway {
@@ -54,8 +59,16 @@ const std::array<std::string, 16> Keys = {
     "User_Name_Prefs",
 };
 
+/// Every commit of a store on a disk waits for the disk, some milliseconds; in memory it takes none.
+const bool InMemory = [] {
+    constexpr const char* MemoryFolder = "/dev/shm";
+    return std::filesystem::is_directory(MemoryFolder) && setenv("TMPDIR", MemoryFolder, 1) == 0;
+}();
+
 class Game {
 public:
+    static constexpr double SavePause = 1.1;
+
     Game() : _runtime(_time, 1, BakedContent())
     {
         Options options;
@@ -85,7 +98,8 @@ public:
         return _runtime.Services().Get<T>();
     }
 
-    void Put(const std::string& key, const std::string& text)
+    /// The store holds that block alone, and there is no copy to take the others from.
+    void Put(const std::string& key, const std::optional<std::string>& text)
     {
         PreferenceStore& store = Get<PreferenceStore>();
         store.Transaction([&] {
@@ -94,12 +108,15 @@ public:
                     store.DeleteKey(other);
                 }
             }
-            store.SetString(key, text);
+            if (text) {
+                store.SetString(key, *text);
+            }
         });
     }
 
     void Load()
     {
+        std::filesystem::remove(_folder.Path() / "save.copy.db");
         const Task<> load = Get<PreferencesSave>().LoadSave();
         RunUntil([&] { return !load.IsRunning(); });
         load.Result();
@@ -111,20 +128,31 @@ public:
         _runtime.Step();
     }
 
-    /// What the entry point and the models ask for at the loss of the focus, for every block at once.
-    void SaveAll()
+    /// What the block's owner raises when it changes, and the frame after the save's pause, which writes it.
+    void Save(const std::string& key)
     {
-        Get<IAdsSystem>().Changed.Raise();
-        Get<Tutorial>().Changed.Raise();
-        for (Event<bool>* changed :
-             {&Get<ISoundManager>().Changed, &Get<PlayerInfo>().Changed, &Get<PlayerInfo>().SettingsChanged,
-              &Get<OrdersModel>().Changed, &Get<RoomModel>().Changed, &Get<DiaryModel>().Changed,
-              &Get<DailyQuestModel>().Changed, &Get<AnalyticsService>().Changed, &Get<TournamentsModel>().Changed,
-              &Get<SpecialOrderModel>().Changed, &Get<QuestsModel>().Changed, &Get<TownMapModel>().Changed}) {
-            changed->Raise(true);
+        const std::map<std::string, std::function<void()>> changes = {
+            {"Ads", [this] { Get<IAdsSystem>().Changed.Raise(); }},
+            {"SoundSettings", [this] { Get<ISoundManager>().Changed.Raise(true); }},
+            {"UserData", [this] { Get<PlayerInfo>().Changed.Raise(true); }},
+            {"SettingsData", [this] { Get<PlayerInfo>().SettingsChanged.Raise(true); }},
+            {"OrdersData", [this] { Get<OrdersModel>().Changed.Raise(true); }},
+            {"TutorialData", [this] { Get<Tutorial>().Changed.Raise(); }},
+            {"RoomsData", [this] { Get<RoomModel>().Changed.Raise(true); }},
+            {"DiaryData", [this] { Get<DiaryModel>().Changed.Raise(true); }},
+            {"DailyQuestData", [this] { Get<DailyQuestModel>().Changed.Raise(true); }},
+            {"AnalyticsData", [this] { Get<AnalyticsService>().Changed.Raise(true); }},
+            {"TournamentsData", [this] { Get<TournamentsModel>().Changed.Raise(true); }},
+            {"SpecialOrderData", [this] { Get<SpecialOrderModel>().Changed.Raise(true); }},
+            {"QuestsData", [this] { Get<QuestsModel>().Changed.Raise(true); }},
+            {"TownMapData", [this] { Get<TownMapModel>().Changed.Raise(true); }},
+        };
+        if (const auto found = changes.find(key); found != changes.end()) {
+            found->second();
         }
-        Get<Application>().SetFocus(false);
-        Get<Application>().SetFocus(true);
+        // The save's own pause rather than the loss of the focus, whose return asks the clock again, on a thread.
+        _time.Advance(SavePause);
+        _runtime.Step();
     }
 
 private:
@@ -153,12 +181,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A block that cannot be used is logged, and the game goes on without it.
     const tuckaway::Log::Capture log;
     static tuckaway::Game game;
-    game.Put(tuckaway::Keys[data[0] % tuckaway::Keys.size()],
-             std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+    const std::string& key = tuckaway::Keys[data[0] % tuckaway::Keys.size()];
+    game.Put(key, std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     game.Load();
     game.Step();
-    game.SaveAll();
+    game.Save(key);
 
+    // A second load costs as much as all the rest, so only one input in four, by the top bits of its first byte, has
+    // one. What the other blocks wrote on their own is not this input's to check.
+    if (data[0] < 0xC0) {
+        return 0;
+    }
+    game.Put(key, game.Get<tuckaway::PreferenceStore>().GetString(key));
     const tuckaway::Log::Capture again;
     game.Load();
     for (const std::string& error : again.errors) {

@@ -39,6 +39,8 @@ public:
     void KeepCopy();
     /// What the copy holds under the key.
     std::optional<std::string> GetCopiedString(const std::string& key) const;
+    /// All that the copy holds, read at once.
+    std::map<std::string, std::string> GetCopiedStrings() const { return ReadCopy(); }
     /// The store could not be read, and what was played since the copy was made is lost.
     bool LostProgress() const { return _lostProgress; }
 

@@ -192,6 +192,7 @@ bool PreferencesSave::AdsSaveExists() const
 Task<> PreferencesSave::LoadSave()
 {
     _saveData = {};
+    _copied.reset();
     bool isWhole = true;
     for (const Block& block : _blocks) {
         const std::optional<std::string> text = _store.GetString(block.key);
@@ -254,9 +255,19 @@ std::optional<Task<>> PreferencesSave::TryAdopt(const Block& block, const std::s
     }
 }
 
+std::optional<std::string> PreferencesSave::CopiedText(const std::string& key)
+{
+    // Read once for all the blocks that need it.
+    if (!_copied) {
+        _copied = _store.GetCopiedStrings();
+    }
+    const auto found = _copied->find(key);
+    return found == _copied->end() ? std::nullopt : std::optional(found->second);
+}
+
 std::optional<Task<>> PreferencesSave::RecoverMissing(const Block& block)
 {
-    const std::optional<std::string> copied = _store.GetCopiedString(block.key);
+    const std::optional<std::string> copied = CopiedText(block.key);
     if (!copied) {
         return std::nullopt;
     }
@@ -279,7 +290,7 @@ Task<> PreferencesSave::Recover(const Block& block)
 {
     _store.SetDamagedAside();
     _progressLost = true;
-    const std::optional<std::string> copied = _store.GetCopiedString(block.key);
+    const std::optional<std::string> copied = CopiedText(block.key);
     const std::optional<Task<>> adoption = copied ? TryAdopt(block, *copied, "saved game's copy") : std::nullopt;
 
     // Its owner may not change for a long time, and until then every start would find the same damage.

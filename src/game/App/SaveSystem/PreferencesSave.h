@@ -85,6 +85,7 @@ private:
     Task<> Recover(const Block& block);
     /// Takes a block that the store lacks from the copy, when the copy has one that can be used.
     std::optional<Task<>> RecoverMissing(const Block& block);
+    std::optional<std::string> CopiedText(const std::string& key);
 
     void AddToChanged(const std::string& key);
     void OnFocusChanged(bool hasFocus);
@@ -101,6 +102,8 @@ private:
     std::vector<Block> _blocks;
     OrderedSet<std::string> _changed;
     SaveData _saveData;
+    /// What the copy held, once a load needed it.
+    std::optional<std::map<std::string, std::string>> _copied;
     std::string _userId;
     DateTime _lastSaveTime;
     bool _inSave = false;
