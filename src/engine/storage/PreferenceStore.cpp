@@ -81,7 +81,7 @@ void PreferenceStore::TryWrite()
         if (error.fileIsAtFault) {
             Log::Error("The saved game cannot be written ({}); it is set aside and rebuilt", error.what());
             _rebuiltForWrites = true;
-            Rebuild(_values);
+            TryRebuild();
         }
     }
 }
@@ -145,6 +145,20 @@ void PreferenceStore::Rebuild(const Values& values)
     Open();
 }
 
+void PreferenceStore::TryRebuild()
+{
+    try {
+        Rebuild(_values);
+    } catch (const StorageError& error) {
+        // As on a full disk. The game plays on what it loaded, and its saves report the trouble; should the store
+        // have gone aside already, the next start finds the game there.
+        Log::Error("The saved game was not rebuilt: {}", error.what());
+        if (!_database) {
+            Open();
+        }
+    }
+}
+
 void PreferenceStore::MoveAside()
 {
     // The journal goes first, and with its store, before closing the store can fold it in or drop it: a journal left
@@ -201,7 +215,7 @@ void PreferenceStore::Write(const std::function<void()>& write)
             throw;
         }
         Log::Error("The saved game cannot be written ({}); it is set aside and rebuilt", error.what());
-        Rebuild(_values);
+        TryRebuild();
         write();
     }
 }

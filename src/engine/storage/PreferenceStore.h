@@ -56,6 +56,8 @@ private:
     void FinishRebuild();
     void AdoptHeldGame();
     void Rebuild(const Values& values);
+    /// Rebuilds from the present state, and plays on without a rebuilt store when none can be made.
+    void TryRebuild();
     void MoveAside();
     /// Runs `write`, and runs it once more on a rebuilt store when the first attempt finds the file unwritable.
     void Write(const std::function<void()>& write);
