@@ -83,24 +83,31 @@ monkey_run() {
     rm -rf "$data"
 }
 
-# kills COUNT: SIGKILL at a random moment of play; the save must load, add up, and hold all but the last order or so.
+# kills COUNT: SIGKILL at a random moment of play; the save must load, add up, and hold every order that the driver
+# answered for but the last, over what it held before. A run of kills that never had an answer to compare with fails.
 kills() {
-    local count=$1 kill data=$work/killed logged saved
+    local count=$1 kill data=$work/killed before done saved compared=0
     for ((kill = 1; kill <= count; ++kill)); do
         ((kill % 25 == 1)) && rm -rf "$data"
-        printf 'play 200\n' | "$release/tuckaway-drive" --data-dir "$data" --seed "$kill" >/dev/null 2>&1 &
+        before=0
+        [[ ! -f $data/save.db ]] || before=$(completed "$data" || echo 0)
+        yes 'play 1' | head -n 200 |
+            "$release/tuckaway-drive" --data-dir "$data" --seed "$kill" >"$work/kill-answers" 2>/dev/null &
         sleep "$(printf '0.%03d' $((RANDOM % 1000)))"
         sleep $((RANDOM % 3))
         kill -KILL $! 2>/dev/null || true
         wait $! 2>/dev/null || true
         [[ -f $data/save.db ]] || continue
         agrees "$data"
-        logged=$(grep -oP 'COMPL \K\d+' "$data/tuckaway.log" | tail -n 1 || true)
+        done=$(grep -c '"ok":true' "$work/kill-answers" || true)
         saved=$(completed "$data" || echo 0)
-        ((${saved:-0} + 1 >= ${logged:-0})) || fail "kill $kill lost orders: $logged were done, $saved saved"
+        ((${saved:-0} + 1 >= ${before:-0} + done)) ||
+            fail "kill $kill lost orders: $before were saved and $done more done, but $saved saved"
+        ((compared += done))
         drive "$release" "$data" "$kill" "wait 1"
     done
-    echo "Killed $count times: every save loaded and added up, and none lost more than the order in hand"
+    ((compared > 0)) || fail "no kill came after an order was done, so the saves were compared with nothing"
+    echo "Killed $count times after $compared orders done: every save loaded and added up, and none lost more than the order in hand"
 }
 
 # seed TARGET: examples of what each fuzz target reads, from the shipped tables and a game in progress.
@@ -128,7 +135,7 @@ seed() {
                 ((++index))
             done
             ;;
-        SaveBlocksFuzz)
+        SaveBlocksFuzz | SaveBlocksModelsFuzz)
             [[ -d $work/seed-game ]] || drive "$release" "$work/seed-game" 1 "play 30"
             for name in Ads SoundSettings SocialWallPost UserData SettingsData OrdersData TutorialData RoomsData \
                 DiaryData DailyQuestData AnalyticsData TournamentsData SpecialOrderData QuestsData TownMapData \

@@ -64,8 +64,9 @@ bool Database::InTransaction() const
 void Database::Fail() const
 {
     const int code = sqlite3_errcode(_connection.get());
+    // A file that the constructor found writable and SQLite then refuses to write has a damaged header.
     const bool fileIsAtFault = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR ||
-                               code == SQLITE_CANTOPEN ||
+                               code == SQLITE_CANTOPEN || code == SQLITE_READONLY ||
                                sqlite3_extended_errcode(_connection.get()) == SQLITE_IOERR_READ;
     throw DatabaseError(fmt::format("{}: {}", _file.string(), sqlite3_errmsg(_connection.get())), fileIsAtFault);
 }

@@ -35,8 +35,10 @@ std::optional<std::string> Find(const std::map<std::string, std::string>& values
 }  // namespace
 
 PreferenceStore::PreferenceStore(const FolderLock& lock)
-    : _file(lock.Folder() / "save.db"), _copyFile(lock.Folder() / "save.copy.db")
+    : _file(lock.Folder() / "save.db"), _copyFile(lock.Folder() / "save.copy.db"),
+      _rebuiltFile(lock.Folder() / "save.rebuilt.db")
 {
+    FinishRebuild();
     try {
         Open();
     } catch (const DatabaseError& error) {
@@ -44,8 +46,11 @@ PreferenceStore::PreferenceStore(const FolderLock& lock)
             throw;
         }
         Log::Error("The saved game cannot be read ({}); it is set aside and its last copy is used", error.what());
-        ReplaceUnreadableStore();
+        _lostProgress = true;
+        Rebuild(ReadCopy());
     }
+    TryWrite();
+    AdoptHeldGame();
 }
 
 void PreferenceStore::Open()
@@ -61,24 +66,109 @@ void PreferenceStore::Open()
     Opened().Run("PRAGMA synchronous=FULL");
 }
 
-void PreferenceStore::ReplaceUnreadableStore()
+void PreferenceStore::TryWrite()
 {
-    // The journal goes with its store, before closing the store can fold it in or drop it.
-    const fs::path aside = NextDamagedFile();
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    // A damaged header can leave a store that reads well and refuses every write.
+    try {
+        Opened().Run("BEGIN IMMEDIATE");
+        Opened().Run(Insert, {"", ""});
+        Opened().Run("ROLLBACK");
+    } catch (const DatabaseError& error) {
+        if (Opened().InTransaction()) {
+            Opened().Run("ROLLBACK");
+        }
+        // Trouble around the file, as with a full disk, is for the saves to meet and report.
+        if (error.fileIsAtFault) {
+            Log::Error("The saved game cannot be written ({}); it is set aside and rebuilt", error.what());
+            _rebuiltForWrites = true;
+            TryRebuild();
+        }
+    }
+}
+
+void PreferenceStore::FinishRebuild()
+{
+    for (const fs::path& file : {_rebuiltFile, _copyFile}) {
+        fs::remove(file.string() + ".new");
+    }
+    // Only a whole store is under this name, and it holds what the one it replaces should have held.
+    if (fs::exists(_rebuiltFile)) {
+        Log::Warning("A rebuilt saved game was left beside the store; it takes the store's place");
+        MoveAside();
+        fs::rename(_rebuiltFile, _file);
+    }
+}
+
+void PreferenceStore::AdoptHeldGame()
+{
+    if (!_values.empty()) {
+        return;
+    }
+    // An empty store is a new game only when nothing else holds one.
+    std::vector<fs::path> holders = {_copyFile};
+    for (int number = NextDamagedNumber() - 1; number >= 1; --number) {
+        holders.push_back(DamagedFile(number));
+    }
+    for (const fs::path& holder : holders) {
+        Values held;
+        try {
+            if (fs::exists(holder)) {
+                Database database(holder);
+                held = ReadAll(database);
+            }
+        } catch (const StorageError&) {
+            continue;
+        }
+        if (!held.empty()) {
+            Log::Error("The saved game is empty; the game in {} takes its place", holder.filename().string());
+            _lostProgress = true;
+            Transaction([&] {
+                for (const auto& [key, value] : held) {
+                    SetString(key, value);
+                }
+            });
+            return;
+        }
+    }
+}
+
+void PreferenceStore::Rebuild(const Values& values)
+{
+    try {
+        WriteSnapshot(values, _rebuiltFile);
+        MoveAside();
+        _database.reset();
+        fs::rename(_rebuiltFile, _file);
+    } catch (const fs::filesystem_error& error) {
+        throw StorageError(fmt::format("the saved game cannot be rebuilt: {}", error.what()));
+    }
+    Open();
+}
+
+void PreferenceStore::TryRebuild()
+{
+    try {
+        Rebuild(_values);
+    } catch (const StorageError& error) {
+        // As on a full disk. The game plays on what it loaded, and its saves report the trouble; should the store
+        // have gone aside already, the next start finds the game there.
+        Log::Error("The saved game was not rebuilt: {}", error.what());
+        if (!_database) {
+            Open();
+        }
+    }
+}
+
+void PreferenceStore::MoveAside()
+{
+    // The journal goes first, and with its store, before closing the store can fold it in or drop it: a journal left
+    // under the store's name would be played into the rebuilt one.
+    const fs::path aside = DamagedFile(NextDamagedNumber());
+    for (const char* suffix : {"-wal", "-shm", ""}) {
         if (const fs::path part = _file.string() + suffix; fs::exists(part)) {
             fs::rename(part, aside.string() + suffix);
         }
     }
-    _database.reset();
-
-    const Values copied = ReadCopy();
-    Open();
-    Transaction([&] {
-        for (const auto& [key, value] : copied) {
-            SetString(key, value);
-        }
-    });
 }
 
 std::optional<std::string> PreferenceStore::GetString(const std::string& key) const
@@ -93,24 +183,54 @@ std::optional<int> PreferenceStore::GetInt(const std::string& key) const
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value)
 {
-    Opened().Run(Insert, {key, value});
-    _values[key] = value;
+    Write([&] {
+        Opened().Run(Insert, {key, value});
+        _values[key] = value;
+    });
 }
 
 void PreferenceStore::DeleteKey(const std::string& key)
 {
-    Opened().Run("DELETE FROM preferences WHERE key = ?", {key});
-    _values.erase(key);
+    Write([&] {
+        Opened().Run("DELETE FROM preferences WHERE key = ?", {key});
+        _values.erase(key);
+    });
 }
 
 void PreferenceStore::Transaction(const std::function<void()>& writes)
 {
+    Write([&] { RunTransaction(writes); });
+}
+
+void PreferenceStore::Write(const std::function<void()>& write)
+{
+    if (_inTransaction) {
+        write();
+        return;
+    }
+    try {
+        write();
+    } catch (const DatabaseError& error) {
+        if (!error.fileIsAtFault || std::exchange(_rebuiltForWrites, true)) {
+            throw;
+        }
+        Log::Error("The saved game cannot be written ({}); it is set aside and rebuilt", error.what());
+        TryRebuild();
+        write();
+    }
+}
+
+void PreferenceStore::RunTransaction(const std::function<void()>& writes)
+{
     Values before = _values;
     Opened().Run("BEGIN IMMEDIATE");
+    _inTransaction = true;
     try {
         writes();
+        _inTransaction = false;
         Opened().Run("COMMIT");
     } catch (...) {
+        _inTransaction = false;
         _values = std::move(before);
         // After some failures SQLite has rolled back by itself.
         if (_database->InTransaction()) {
@@ -123,7 +243,7 @@ void PreferenceStore::Transaction(const std::function<void()>& writes)
 void PreferenceStore::KeepCopy()
 {
     try {
-        WriteSnapshot(_copyFile);
+        WriteSnapshot(_values, _copyFile);
     } catch (const std::exception& error) {
         Log::Error("No copy of the saved game was kept: {}", error.what());
     }
@@ -140,7 +260,7 @@ void PreferenceStore::SetDamagedAside()
         return;
     }
     try {
-        WriteSnapshot(NextDamagedFile());
+        WriteSnapshot(_values, DamagedFile(NextDamagedNumber()));
     } catch (const std::exception& error) {
         Log::Error("The damaged save was not set aside: {}", error.what());
     }
@@ -160,7 +280,7 @@ PreferenceStore::Values PreferenceStore::ReadCopy() const
     }
 }
 
-void PreferenceStore::WriteSnapshot(const fs::path& file)
+void PreferenceStore::WriteSnapshot(const Values& values, const fs::path& file) const
 {
     // Under its real name only once it is whole, so that a crash never costs the file that it replaces.
     const fs::path unfinished = file.string() + ".new";
@@ -169,7 +289,7 @@ void PreferenceStore::WriteSnapshot(const fs::path& file)
         Database snapshot(unfinished);
         snapshot.Run("BEGIN");
         snapshot.Run(CreateTable);
-        for (const auto& [key, value] : _values) {
+        for (const auto& [key, value] : values) {
             snapshot.Run(Insert, {key, value});
         }
         snapshot.Run("COMMIT");
@@ -177,13 +297,18 @@ void PreferenceStore::WriteSnapshot(const fs::path& file)
     fs::rename(unfinished, file);
 }
 
-fs::path PreferenceStore::NextDamagedFile() const
+fs::path PreferenceStore::DamagedFile(int number) const
 {
-    for (int number = 1;; ++number) {
-        if (fs::path file = _file.parent_path() / fmt::format("save.damaged-{}.db", number); !fs::exists(file)) {
-            return file;
-        }
+    return _file.parent_path() / fmt::format("save.damaged-{}.db", number);
+}
+
+int PreferenceStore::NextDamagedNumber() const
+{
+    int number = 1;
+    while (fs::exists(DamagedFile(number))) {
+        ++number;
     }
+    return number;
 }
 
 }  // namespace tuckaway

@@ -80,6 +80,7 @@ Task<> TownMapScene::Enter()
         co_await Greet();
     }
     _gameUI->SetNeedShowDriveQuestsPopup(false);
+    _gameUI->ShowSaveNotice();
 }
 
 Task<> TownMapScene::Greet()

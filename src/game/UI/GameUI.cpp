@@ -445,6 +445,21 @@ void GameUI::ShowBoosterShop()
     SendAnalyticsEvent("shop", "buy_booster");
 }
 
+void GameUI::QueueSaveNotice(bool progressLost)
+{
+    _saveNotice = progressLost;
+    if (_uiStateMashine->GetMainState() == UIState::HUD) {
+        ShowSaveNotice();
+    }
+}
+
+void GameUI::ShowSaveNotice()
+{
+    if (_saveNotice && _uiStateMashine->MakeWayForPopup(UIState::SaveNotice, true)) {
+        _views->Get<ActionsPanel>().ShowSaveNotice(*std::exchange(_saveNotice, std::nullopt));
+    }
+}
+
 void GameUI::ShowOopsPopup(CurrencyType currencyType)
 {
     _uiStateMashine->SetOopsPopup(currencyType);

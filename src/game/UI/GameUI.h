@@ -88,6 +88,11 @@ public:
     void ShowAddEnergyPanel();
     void ShowShopPanel(ShopType shopType);
     void ShowOopsPopup(CurrencyType currencyType);
+    /// That some progress was lost, or else that saving keeps failing: at once in the town, or else once the town is
+    /// up, since bringing up its screen hides what was shown before.
+    void QueueSaveNotice(bool progressLost);
+    /// Shows the notice that waits for the town, if there is one.
+    void ShowSaveNotice();
     /// Unless `justCheck`, having no connection also opens the popup that says so.
     bool NeedCheckConnect(bool justCheck);
 
@@ -188,6 +193,8 @@ private:
     UIState _waitUIState = UIState::Empty;
     bool _needShowRateUs = false;
     bool _needShowDriveQuestsPopup = false;
+    /// Whether the notice is of lost progress.
+    std::optional<bool> _saveNotice;
 };
 
 }  // namespace tuckaway

@@ -45,7 +45,7 @@ using Screens = ScreenList<
     ScreenOf<LevelUpPanel, "screens/level-up-panel", Covers::Part, UIState::LevelUpPanel>,
     ScreenOf<TutorialPanel, "screens/tutorial-panel", Covers::Part>,
     ScreenOf<ActionsPanel, "screens/actions-panel", Covers::Part, UIState::SettingsPanel, UIState::ConnectionLost,
-             UIState::EnergyPanel, UIState::OopsPopup, UIState::PurchasePopup>,
+             UIState::EnergyPanel, UIState::OopsPopup, UIState::PurchasePopup, UIState::SaveNotice>,
     ScreenOf<Attractors, "screens/attractors", Covers::Nothing>>;
 
 }  // namespace tuckaway

@@ -14,6 +14,33 @@ namespace fs = std::filesystem;
 
 class PreferenceStoreTest : public testing::Test {
 protected:
+    /// A store of 20 coins, whose copy holds 10.
+    void Play()
+    {
+        PreferenceStore store(lock);
+        store.SetInt("coins", 10);
+        store.KeepCopy();
+        store.SetInt("coins", 20);
+    }
+
+    /// A header that claims a newer format: SQLite reads the file and refuses every write to it.
+    void DamageHeader() const
+    {
+        std::fstream file(folder / "save.db", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(18);
+        file.put('\x03');
+    }
+
+    std::vector<std::string> Files() const
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
     TemporaryFolder temporary;
     const fs::path folder = temporary.Path() / "data";
     const FolderLock lock{folder};
@@ -116,6 +143,98 @@ TEST_F(PreferenceStoreTest, SettingAsideKeepsTheStateBeforeTheFirstRepair)
 
     EXPECT_EQ(Database(folder / "save.damaged-1.db").Run("SELECT value FROM preferences").at(0).at(0), "{broken");
     EXPECT_FALSE(fs::exists(folder / "save.damaged-2.db"));
+}
+
+TEST_F(PreferenceStoreTest, AStoreThatCannotBeWrittenIsSetAsideAndRebuiltFromWhatItHeld)
+{
+    Play();
+    DamageHeader();
+    {
+        const Log::Capture log;
+        PreferenceStore store(lock);
+        EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("cannot be written")));
+        EXPECT_FALSE(store.LostProgress());
+        store.SetInt("gems", 3);
+    }
+    const PreferenceStore store(lock);
+    EXPECT_EQ(store.GetInt("coins"), 20);
+    EXPECT_EQ(store.GetInt("gems"), 3);
+    EXPECT_EQ(Database(folder / "save.damaged-1.db").Run("SELECT value FROM preferences WHERE key = 'coins'"),
+              std::vector<Database::Row>{{"20"}});
+}
+
+TEST_F(PreferenceStoreTest, AStoreThatStopsTakingWritesIsRebuiltAndTheWriteGoesThrough)
+{
+    PreferenceStore store(lock);
+    store.SetInt("coins", 20);
+    // A schema that SQLite can no longer carry out, as a damaged page leaves it, fails every save from now on.
+    Database other(folder / "save.db");
+    other.Run("CREATE TABLE gone(x)");
+    other.Run("CREATE TRIGGER broken AFTER INSERT ON preferences BEGIN INSERT INTO gone VALUES(1); END");
+    other.Run("DROP TABLE gone");
+    const Log::Capture log;
+
+    store.Transaction([&] { store.SetInt("coins", 30); });
+    store.SetInt("gems", 3);
+
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("cannot be written")));
+    EXPECT_EQ(PreferenceStore(lock).GetInt("coins"), 30);
+    EXPECT_TRUE(fs::exists(folder / "save.damaged-1.db"));
+}
+
+TEST_F(PreferenceStoreTest, AKillAtAnyStepOfARebuildLeavesTheGame)
+{
+    // The files as a kill at each step of rebuilding an unreadable store of 20 coins leaves them.
+    const std::function<void()> steps[] = {
+        [&] { std::ofstream(folder / "save.rebuilt.db.new") << "half written"; },
+        [&] { fs::copy_file(folder / "whole.db", folder / "save.rebuilt.db"); },
+        [&] {
+            fs::copy_file(folder / "whole.db", folder / "save.rebuilt.db");
+            fs::rename(folder / "save.db-wal", folder / "save.damaged-1.db-wal");
+        },
+        [&] {
+            fs::copy_file(folder / "whole.db", folder / "save.rebuilt.db");
+            fs::rename(folder / "save.db-wal", folder / "save.damaged-1.db-wal");
+            fs::rename(folder / "save.db", folder / "save.damaged-1.db");
+        },
+    };
+    const int coins[] = {10, 20, 20, 20};
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            fs::remove(entry.path());
+        }
+        Play();
+        fs::copy_file(folder / "save.db", folder / "whole.db");
+        std::ofstream(folder / "save.db") << std::string(5000, 'x');
+        std::ofstream(folder / "save.db-wal") << std::string(5000, 'y');
+        steps[step]();
+        const Log::Capture log;
+
+        const PreferenceStore store(lock);
+        EXPECT_EQ(store.GetInt("coins"), coins[step]);
+        EXPECT_FALSE(fs::exists(folder / "save.rebuilt.db") || fs::exists(folder / "save.rebuilt.db.new"));
+        EXPECT_EQ(fs::file_size(folder / "save.damaged-1.db-wal"), 5000u) << "the journal stays with its store";
+    }
+}
+
+TEST_F(PreferenceStoreTest, AnEmptyStoreTakesTheGameThatTheCopyOrASetAsideStoreHolds)
+{
+    Play();
+    const auto empty = [&] { Database(folder / "save.db").Run("DELETE FROM preferences"); };
+    empty();
+    {
+        const Log::Capture log;
+        const PreferenceStore store(lock);
+        EXPECT_EQ(store.GetInt("coins"), 10);
+        EXPECT_TRUE(store.LostProgress());
+        EXPECT_EQ(log.errors.size(), 1u);
+    }
+    empty();
+    fs::rename(folder / "save.copy.db", folder / "save.damaged-2.db");
+    std::ofstream(folder / "save.damaged-1.db") << "unreadable";
+    const Log::Capture log;
+    EXPECT_EQ(PreferenceStore(lock).GetInt("coins"), 10);
 }
 
 }  // namespace

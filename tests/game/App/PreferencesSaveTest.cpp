@@ -265,6 +265,31 @@ TEST_F(PreferencesSaveTest, APurchaseIsSavedWholeOrTriedAgain)
     EXPECT_THAT(TakeWrites(), testing::IsSupersetOf({"UserData", "OrdersData", "TownMapData"}));
 }
 
+TEST_F(PreferencesSaveTest, ThePlayerIsToldOnceOfLostProgressAndOfSavesThatKeepFailing)
+{
+    Put({{"UserData", R"({"Coins":)"}});
+    StartGame();
+    EXPECT_EQ(Save().TakeNotice(), SaveNotice::ProgressLost);
+    EXPECT_EQ(Save().TakeNotice(), std::nullopt);
+
+    int raised = 0;
+    const Object listener;
+    Save().NoticeWaiting.Subscribe(&listener, [&raised] { ++raised; });
+    Sql("CREATE TRIGGER fail BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    for (int pass = 0; pass < 2; ++pass) {
+        Player().AddCoins(1, {}, {});
+        Run(1.1);
+    }
+    EXPECT_EQ(Save().TakeNotice(), std::nullopt) << "two failures may mend by themselves";
+    for (int pass = 0; pass < 5; ++pass) {
+        Player().AddCoins(1, {}, {});
+        Run(1.1);
+    }
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(Save().TakeNotice(), SaveNotice::SavingFails);
+    EXPECT_EQ(Save().TakeNotice(), std::nullopt);
+}
+
 TEST_F(PreferencesSaveTest, ADamagedBlockComesFromTheCopy)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -285,7 +310,6 @@ TEST_F(PreferencesSaveTest, ADamagedBlockComesFromTheCopy)
         {"AnalyticsData", R"({"LevelsStarted":true})"},
         {"TournamentsData", R"({"CollectedRewardChainId":-3})"},
         {"SpecialOrderData", R"({"Active":true,"NeedCollect":5})"},
-        {"SpecialOrderData", R"({"Active":true,"NeedCollect":5,"LevelId":1,"Sublevel":4})"},
         {"QuestsData", R"({"CharactersDatas":[{"CharacterId":7,"Level":0}]})"},
         {"TownMapData", R"({"Datas":[{"CharacterId":7,"Stady":1},{"CharacterId":7,"Stady":3}]})"},
     };
@@ -385,6 +409,81 @@ TEST_F(PreferencesSaveTest, ACountAtItsLimitGrowsNoFurtherAndWhatIsWrittenLoadsA
     EXPECT_EQ(Get<AnalyticsService>().GetSaveData().OrdersCompleteCount, LargestSavedCount);
     EXPECT_THAT(log.lines, testing::Not(Contains(HasSubstr("out of range"))));
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(PreferencesSaveTest, ABlockMissingAmongTheOthersComesFromTheCopy)
+{
+    Blocks good = HandWritten;
+    good.erase("RoomsData");
+    Put(good);
+    Load();
+    const std::string userId = Save().GetUserId();
+    const auto remove = [&](const std::vector<std::string>& keys) {
+        Quit();
+        Database store(data.Path() / "save.db");
+        for (const std::string& key : keys) {
+            store.Run("DELETE FROM preferences WHERE key = ?", {key});
+        }
+    };
+    const auto expectGame = [&] {
+        EXPECT_FALSE(Save().IsEmpty());
+        EXPECT_EQ(Player().CurrentPlayerLevel(), 7);
+        EXPECT_EQ(Player().Coins(), 420);
+        EXPECT_EQ(Get<OrdersModel>().CompletedCount(), 22);
+        EXPECT_EQ(Get<TownMapModel>().GetSaveData().Datas.at(0).Stady, 3);
+    };
+    for (const char* key : {"UserData", "OrdersData", "TownMapData"}) {
+        SCOPED_TRACE(key);
+        remove({key});
+        log.errors.clear();
+        StartGame();
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr(key)));
+        EXPECT_EQ(StoredText(key), good.at(key));
+        expectGame();
+    }
+
+    // Not even a store that lost every block, and the user id, is a new game while the copy holds one.
+    std::vector<std::string> keys = {"User_Name_Prefs"};
+    for (const auto& [key, text] : good) {
+        keys.push_back(key);
+    }
+    remove(keys);
+    log.errors.clear();
+    StartGame();
+    expectGame();
+    EXPECT_EQ(Save().GetUserId(), userId);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("save.copy.db takes its place")));
+    Quit();
+    EXPECT_EQ(PreferenceStore(FolderLock(data.Path())).GetCopiedString("UserData"), good.at("UserData"));
+}
+
+TEST_F(PreferencesSaveTest, ARecordThatTheTablesNoLongerAllowIsDroppedAlone)
+{
+    Blocks blocks = HandWritten;
+    blocks.erase("RoomsData");
+    blocks["QuestsData"] =
+        R"({"CharactersDatas":[{"CharacterId":7,"Level":40,"Active":true,"LevelId":1,"NeedCount":20},)"
+        R"({"CharacterId":5,"Level":2}],"UsedPlaces":[1],"Shown":true,"Bought":true})";
+    blocks["SpecialOrderData"] =
+        R"({"Active":true,"NeedCollect":5,"LevelId":1,"Sublevel":4,"CompleteCount":3,"LastCompleteOrdersCount":12})";
+    Put(blocks);
+    // The copy holds the same records, as it does after a change of the tables.
+    Load();
+    Load();
+
+    EXPECT_THAT(log.errors,
+                ElementsAre(HasSubstr("special order"), HasSubstr("drive quest of character Farmer at level 40"),
+                            HasSubstr("special order"), HasSubstr("drive quest")));
+    EXPECT_TRUE(Get<QuestsModel>().Bought());
+    const QuestsData& quests = Get<QuestsModel>().GetSaveData();
+    ASSERT_EQ(quests.CharactersDatas.size(), 2u);
+    EXPECT_EQ(quests.CharactersDatas[0]->Level, 40);
+    EXPECT_FALSE(quests.CharactersDatas[0]->Active);
+    EXPECT_EQ(quests.CharactersDatas[1]->Level, 2);
+    const SpecialOrderData& offer = Get<SpecialOrderModel>().GetSaveData();
+    EXPECT_FALSE(offer.Active);
+    EXPECT_EQ(offer.CompleteCount, 3);
+    EXPECT_EQ(Player().Coins(), 420);
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "save.damaged-1.db"));
 }
 

@@ -31,8 +31,9 @@ TEST_F(ScreenChangeTest, AStateThatNoScreenDeclaresIsRefusedAndDoesNotHoldUpTheN
     StartInTown();
     Views views{Get<UiService>()};
     UIStateMashine machine(views, View<GameUI>());
-    // Past the end, a gap among the members, and before the first.
-    for (const auto state : {UIState::Empty, static_cast<UIState>(20), static_cast<UIState>(-1)}) {
+    // The end, past it, and before the first.
+    const auto pastTheEnd = static_cast<UIState>(static_cast<int>(UIState::Empty) + 1);
+    for (const auto state : {UIState::Empty, pastTheEnd, static_cast<UIState>(-1)}) {
         EXPECT_THROW(machine.SetState(state, false), std::out_of_range) << ToString(state);
     }
     EXPECT_TRUE(machine.SetState(UIState::DiaryPanel, false));

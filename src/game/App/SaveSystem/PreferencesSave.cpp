@@ -33,6 +33,8 @@ constexpr const char* AdsKey = "Ads";
 constexpr const char* SoundSettingsKey = "SoundSettings";
 constexpr const char* RoomsKey = "RoomsData";
 constexpr double SavePauseSeconds = 1;
+/// One failure is tried again unseen; this many in a row will not mend by themselves.
+constexpr int FailedSavesBeforeNotice = 3;
 
 template <class Record>
 Record Parse(const std::string& text)
@@ -147,8 +149,10 @@ void PreferencesSave::LoadUserId(IDevice& device)
         _userId = *stored;
         return;
     }
+    // A player whose store lost the id is still the player of the copy.
+    const std::optional<std::string> copied = _store.GetCopiedString(UserIdKey);
     const std::string deviceId = device.UniqueIdentifier();
-    _userId = GenerateUserName(deviceId == IDevice::NoIdentifier ? device.NewGuid() : deviceId);
+    _userId = copied ? *copied : GenerateUserName(deviceId == IDevice::NoIdentifier ? device.NewGuid() : deviceId);
     try {
         _store.SetString(UserIdKey, _userId);
     } catch (const StorageError& error) {
@@ -188,10 +192,17 @@ bool PreferencesSave::AdsSaveExists() const
 Task<> PreferencesSave::LoadSave()
 {
     _saveData = {};
+    _copied.reset();
     bool isWhole = true;
     for (const Block& block : _blocks) {
         const std::optional<std::string> text = _store.GetString(block.key);
         if (!text) {
+            // Blocks are written as they change, and never taken out, so one that the copy has was lost.
+            if (const std::optional<Task<>> adoption = RecoverMissing(block)) {
+                _saveData.Empty = false;
+                isWhole = false;
+                co_await *adoption;
+            }
             continue;
         }
         _saveData.Empty = false;
@@ -209,8 +220,13 @@ Task<> PreferencesSave::LoadSave()
     if (!_soundManager.Settings()) {
         _soundManager.Init(std::nullopt);
     }
+    // The copy is replaced last, and only by a game that grew from the one it holds.
     if (isWhole) {
         _store.KeepCopy();
+    }
+    _progressLost = _progressLost || _store.LostProgress();
+    if (_progressLost) {
+        NoticeWaiting.Raise();
     }
     RestartSavePause();
 }
@@ -224,22 +240,57 @@ Task<> PreferencesSave::AdoptPlayer(const PlayerData& data, const PlayerConfigTo
     return _playerInfo.Initialize(data);
 }
 
-std::optional<Task<>> PreferencesSave::TryAdopt(const Block& block, const std::string& text, std::string_view source)
+std::optional<Task<>> PreferencesSave::TryAdopt(const Block& block, const std::string& text, std::string_view source,
+                                                bool isError)
 {
     try {
         const Task<> adoption = block.adopt(text);
         _saveData.Texts[block.key] = text;
         return adoption;
     } catch (const std::exception& error) {
-        Log::Error("{} of the {} cannot be used: {}", block.key, source, error.what());
+        const std::string_view reason = error.what();
+        Log::Write(isError ? Log::Level::Error : Log::Level::Warning, "{} of the {} cannot be used: {}",
+                   fmt::make_format_args(block.key, source, reason));
         return std::nullopt;
     }
+}
+
+std::optional<std::string> PreferencesSave::CopiedText(const std::string& key)
+{
+    // Read once for all the blocks that need it.
+    if (!_copied) {
+        _copied = _store.GetCopiedStrings();
+    }
+    const auto found = _copied->find(key);
+    return found == _copied->end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<Task<>> PreferencesSave::RecoverMissing(const Block& block)
+{
+    const std::optional<std::string> copied = CopiedText(block.key);
+    if (!copied) {
+        return std::nullopt;
+    }
+    // A copy that cannot be used either was reported when the block was dropped.
+    std::optional<Task<>> adoption = TryAdopt(block, *copied, "saved game's copy", false);
+    if (!adoption) {
+        return std::nullopt;
+    }
+    Log::Error("{} is missing from the saved game; it comes from the copy", block.key);
+    _progressLost = true;
+    try {
+        _store.SetString(block.key, *copied);
+    } catch (const StorageError& error) {
+        Log::Error("{} was not mended in the saved game: {}", block.key, error.what());
+    }
+    return adoption;
 }
 
 Task<> PreferencesSave::Recover(const Block& block)
 {
     _store.SetDamagedAside();
-    const std::optional<std::string> copied = _store.GetCopiedString(block.key);
+    _progressLost = true;
+    const std::optional<std::string> copied = CopiedText(block.key);
     const std::optional<Task<>> adoption = copied ? TryAdopt(block, *copied, "saved game's copy") : std::nullopt;
 
     // Its owner may not change for a long time, and until then every start would find the same damage.
@@ -249,6 +300,20 @@ Task<> PreferencesSave::Recover(const Block& block)
         Log::Error("{} was not mended in the saved game: {}", block.key, error.what());
     }
     return adoption.value_or(Task<>());
+}
+
+std::optional<SaveNotice> PreferencesSave::TakeNotice()
+{
+    const std::pair<SaveNotice, bool> notices[] = {
+        {SaveNotice::ProgressLost, _progressLost},
+        {SaveNotice::SavingFails, _failedSaves >= FailedSavesBeforeNotice},
+    };
+    for (const auto& [notice, holds] : notices) {
+        if (holds && _told.insert(notice).second) {
+            return notice;
+        }
+    }
+    return std::nullopt;
 }
 
 void PreferencesSave::Init()
@@ -290,6 +355,7 @@ void PreferencesSave::Dispose()
         // Writing the player's state counts the energy as accounted for up to now.
         _playerInfo.RestoreEnergy();
     }
+    _disposing = true;
     SaveOnCloud();
     _isInitialized = false;
 }
@@ -317,8 +383,13 @@ void PreferencesSave::SaveOnCloud()
             }
         });
         _saveData.Texts = std::move(texts);
+        _failedSaves = 0;
     } catch (const std::exception& error) {
         Log::Error("The game was not saved: {}", error.what());
+        // At the end there are no screens left to tell.
+        if (++_failedSaves == FailedSavesBeforeNotice && !_disposing) {
+            NoticeWaiting.Raise();
+        }
         for (const std::string& key : _changed) {
             keys.insert(key);
         }

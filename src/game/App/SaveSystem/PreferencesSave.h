@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace tuckaway {
@@ -52,6 +53,7 @@ public:
     void Init() override;
     Task<> LoadSave() override;
     const std::string& GetUserId() const override { return _userId; }
+    std::optional<SaveNotice> TakeNotice() override;
     void Dispose() override;
 
     /// One letter for every four characters of the identifier.
@@ -78,8 +80,12 @@ private:
 
     void LoadUserId(IDevice& device);
     Task<> AdoptPlayer(const PlayerData& data, const PlayerConfigTown& levels);
-    std::optional<Task<>> TryAdopt(const Block& block, const std::string& text, std::string_view source);
+    std::optional<Task<>> TryAdopt(const Block& block, const std::string& text, std::string_view source,
+                                   bool isError = true);
     Task<> Recover(const Block& block);
+    /// Takes a block that the store lacks from the copy, when the copy has one that can be used.
+    std::optional<Task<>> RecoverMissing(const Block& block);
+    std::optional<std::string> CopiedText(const std::string& key);
 
     void AddToChanged(const std::string& key);
     void OnFocusChanged(bool hasFocus);
@@ -96,10 +102,17 @@ private:
     std::vector<Block> _blocks;
     OrderedSet<std::string> _changed;
     SaveData _saveData;
+    /// What the copy held, once a load needed it.
+    std::optional<std::map<std::string, std::string>> _copied;
     std::string _userId;
     DateTime _lastSaveTime;
     bool _inSave = false;
     bool _isInitialized = false;
+    bool _disposing = false;
+    bool _progressLost = false;
+    int _failedSaves = 0;
+    /// The notices given, so that each is given once.
+    std::set<SaveNotice> _told;
 };
 
 }  // namespace tuckaway

@@ -1,6 +1,7 @@
 #include "game/Progression/DailyQuests/DailyQuestModel.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Waits.h"
 #include "game/Configs/GameConfiguration.h"
@@ -65,7 +66,7 @@ Tasks ShuffleKindsApart(Tasks remaining)
     return dealt;
 }
 
-void Check(const DailyQuestData& data, const DailyQuestConfig& config)
+void Check(const DailyQuestData& data)
 {
     RequireSavedCount("StartedCount", data.StartedCount);
     RequireSavedCount("CheatDaysCount", data.CheatDaysCount, -LargestSavedCount);
@@ -77,10 +78,26 @@ void Check(const DailyQuestData& data, const DailyQuestConfig& config)
     int dayId = 0;
     for (const auto& day : data.TasksShuffle) {
         RequireInSave(day->Id == ++dayId, "Id", "is out of order");
-        RequireInSave(std::ranges::count(config.Tasks(), day->ConfigDayId, &DailyTask::DayId) > 0, "ConfigDayId",
-                      "names no task");
         RequireSavedCount("Time", day->Time, day->Complete ? 0 : 1);
         RequireSavedCount("TryCount", day->TryCount);
+    }
+}
+
+/// A day whose task the tables no longer have takes the task of its own number, and keeps how far it was played.
+void ReplaceLostTasks(DailyQuestData& data, const DailyQuestConfig& config)
+{
+    if (!data.TransferedToNewCallendar) {
+        return;
+    }
+    RequireInSave(data.TasksShuffle.empty() || !config.Tasks().empty(), "ConfigDayId", "names no task");
+    const auto exists = [&](int dayId) { return std::ranges::count(config.Tasks(), dayId, &DailyTask::DayId) > 0; };
+    for (const auto& day : data.TasksShuffle) {
+        if (!exists(day->ConfigDayId)) {
+            const int replacement = exists(day->Id) ? day->Id : config.Tasks().front().DayId;
+            Log::Error("Day {} of the saved calendar names daily task {}, which does not exist; it takes task {}",
+                       day->Id, day->ConfigDayId, replacement);
+            day->ConfigDayId = replacement;
+        }
     }
 }
 
@@ -96,7 +113,8 @@ DailyQuestModel::DailyQuestModel(DailyQuestConfig& config, GameConfiguration& ga
 
 void DailyQuestModel::SetFromSave(DailyQuestsSaveData data)
 {
-    Check(data, _config);
+    Check(data);
+    ReplaceLostTasks(data, _config);
     _data = std::move(data);
 }
 

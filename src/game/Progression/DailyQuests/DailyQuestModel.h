@@ -27,7 +27,8 @@ public:
                     PlayerInfo& playerInfo, OrdersModel& ordersModel, TimeService& timeService, IAdsSystem& adsSystem,
                     AnalyticsService& analytics);
 
-    /// Throws a `DataError`, with nothing adopted, for a record that cannot be played on.
+    /// Throws a `DataError`, with nothing adopted, for a record that cannot be played on. A day whose task the tables
+    /// no longer have takes another, alone.
     void SetFromSave(DailyQuestsSaveData data);
     DailyQuestsSaveData GetSaveData() const { return {_data}; }
 

@@ -55,7 +55,7 @@ AnalyticsParameters AttemptParameters(const CharacterQuestData& quest)
     return parameters.Set("sequence_id", quest.LevelTryCount);
 }
 
-void Check(const QuestsData& data, const QuestsConfig& config)
+void Check(const QuestsData& data)
 {
     std::set<CharacterId> characters;
     for (const auto& quest : data.CharactersDatas) {
@@ -64,9 +64,21 @@ void Check(const QuestsData& data, const QuestsConfig& config)
         RequireSavedCount("CollectedCount", quest->CollectedCount);
         RequireSavedCount("NeedCount", quest->NeedCount);
         RequireSavedCount("LevelTryCount", quest->LevelTryCount);
-        if (quest->Active) {
-            RequireInSave(quest->LevelId != LevelId::None, "LevelId", "is missing from an active quest");
-            RequireInSave(config.HasConfig(quest->CharacterId, quest->Level), "Level", "has no quest to claim");
+    }
+}
+
+/// An active quest that cannot be played on, as after the table dropped its level, is ended alone: the character keeps
+/// the level reached, and the block the feature and the other quests.
+void EndUnplayableQuests(QuestsData& data, const QuestsConfig& config)
+{
+    for (const auto& quest : data.CharactersDatas) {
+        if (quest->Active && (quest->LevelId == LevelId::None || !config.HasConfig(quest->CharacterId, quest->Level))) {
+            Log::Error("The saved drive quest of character {} at level {} cannot be played; it is ended",
+                       quest->CharacterId, quest->Level);
+            quest->Active = false;
+            quest->LevelId = LevelId::None;
+            quest->CollectedCount = 0;
+            EndWaits(*quest);
         }
     }
 }
@@ -89,7 +101,8 @@ QuestsModel::QuestsModel(GameConfiguration& gameConfiguration, QuestsConfig& que
 
 void QuestsModel::SetFromSave(QuestsData data)
 {
-    Check(data, _questsConfig);
+    Check(data);
+    EndUnplayableQuests(data, _questsConfig);
     _data = std::move(data);
     _data.TeaserCharacterId = CharacterId::Hero;
     UpdateTeaser();

@@ -31,7 +31,8 @@ public:
                 CharactersConfig& charactersConfig, PlayerInfo& playerInfo, OrdersModel& ordersModel,
                 TimeService& timeService, IAdsSystem& adsSystem, AnalyticsService& analytics);
 
-    /// Throws a `DataError`, with nothing adopted, for a record that cannot be played on.
+    /// Throws a `DataError`, with nothing adopted, for a block that no game could have written. An active quest that
+    /// cannot be played on, as after a change of the tables, is ended alone.
     void SetFromSave(QuestsData data);
     const QuestsData& GetSaveData() const { return _data; }
     void Dispose() override;

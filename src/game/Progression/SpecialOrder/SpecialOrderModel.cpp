@@ -1,5 +1,6 @@
 #include "game/Progression/SpecialOrder/SpecialOrderModel.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/Configs/PlayerConfigTown.h"
 #include "game/Configs/SpecialOrderConfig.h"
@@ -158,7 +159,13 @@ void SpecialOrderModel::SetNotNewInPanel()
 void SpecialOrderModel::SetFromSave(SpecialOrderData saveData)
 {
     const int lastSublevel = _playerConfigTown.GetSubLocationMaxByLocationLevelId(saveData.LevelId);
-    RequireInSave(!saveData.Active || saveData.Sublevel <= lastSublevel, "Sublevel", "does not exist");
+    // The tables may have lost the sub-level since; the offer ends as at a new day, and the rest is kept.
+    if (saveData.Active && saveData.Sublevel > lastSublevel) {
+        Log::Error("The saved special order is in sub-level {} of location {}, which does not exist; it is ended",
+                   saveData.Sublevel, saveData.LevelId);
+        saveData.Active = false;
+        saveData.Started = false;
+    }
     _data = std::move(saveData);
 
     // Saved between the last find and the win: with nothing left to find, the level could not be won again.

@@ -70,7 +70,7 @@ public:
     void SetComboNextCount(float count) { _data.ComboNextCount = static_cast<int>(count); }
 
     void NeedSave() { Changed.Raise(true); }
-    /// Throws a `DataError`, with nothing changed, for an offer in a sub-level that does not exist.
+    /// Ends, with a log line, an offer in a sub-level that the tables no longer have.
     void SetFromSave(SpecialOrderData saveData);
     const SpecialOrderData& GetSaveData() const { return _data; }
 

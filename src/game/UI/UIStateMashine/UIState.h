@@ -8,6 +8,6 @@ namespace tuckaway {
 TUCKAWAY_ENUM(UIState, LoadingPopup, HUD, GamePanel, OrdersPanel, RewardsPanel, ShopPanel, LevelUpPanel, SettingsPanel,
               ConnectionLost, EnergyPanel, OopsPopup, PurchasePopup, Explainer, DiaryPanel, DailyQuestPanel,
               DailyQuestRewardsPanel, TournamentsPanel, UnlockNewContentPanel, QuestsPanel, DriveQuestRewardsPanel,
-              BuildingPopup = 21, Empty);
+              SaveNotice, BuildingPopup = 21, Empty);
 
 }  // namespace tuckaway

@@ -256,9 +256,17 @@ TEST_F(DailyQuestModelTest, LoadsAHandWrittenBlockAndRejectsUnusableOnes)
         R"({"StartedCount": -1})",
         R"({"CheatDaysCount": 2147483647})",
         withDay(R"({"Id": 2, "ConfigDayId": 1, "Time": 60})"),
-        withDay(R"({"Id": 1, "ConfigDayId": 32, "Time": 60})"),
         withDay(R"({"Id": 1, "ConfigDayId": 1, "Time": 0})"),
     });
+
+    // A table that lost a task leaves the day its place and its progress.
+    const Log::Capture log;
+    Load(withDay(
+        R"({"Id": 1, "ConfigDayId": 32, "Time": 60, "Complete": true}, {"Id": 2, "ConfigDayId": 5, "Time": 60})"));
+    EXPECT_EQ(Model().GetDailyTask(1).DayId, 1);
+    EXPECT_EQ(Model().GetDailyTask(2).DayId, 5);
+    EXPECT_EQ(Model().GetCompletedDaysCount(), 1);
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("task 32")));
 }
 
 }  // namespace

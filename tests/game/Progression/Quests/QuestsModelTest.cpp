@@ -283,10 +283,21 @@ TEST_F(QuestsModelTest, LoadsAHandWrittenBlockAndRejectsUnusableOnes)
         R"({"CharactersDatas": [{"CharacterId": 7, "Level": 0}]})",
         R"({"CharactersDatas": [{"CharacterId": 7}, {"CharacterId": 7}]})",
         R"({"CharactersDatas": [{"CharacterId": 7, "CollectedCount": -1}]})",
-        R"({"CharactersDatas": [{"CharacterId": 7, "Active": true}]})",
-        R"({"CharactersDatas": [{"CharacterId": 7, "Active": true, "LevelId": 1, "Level": 4}]})",
         R"({"LastStartedPlace": 6})",
     });
+
+    // After a table change the copy holds the same quest, so it is ended alone, and the feature stays bought.
+    const Log::Capture log;
+    for (const char* unplayable :
+         {R"({"CharacterId": 7, "Active": true})", R"({"CharacterId": 7, "Active": true, "LevelId": 1, "Level": 4})"}) {
+        Load(fmt::format(R"({{"CharactersDatas": [{}, {{"CharacterId": 6, "Level": 2, "Active": true, "LevelId": 2,
+            "NeedCount": 3}}], "Bought": true}})",
+                         unplayable));
+        EXPECT_THAT(Cards(), ElementsAre("Kid 2 Town")) << unplayable;
+        EXPECT_TRUE(Model().Bought());
+    }
+    EXPECT_THAT(log.errors,
+                ElementsAre(testing::HasSubstr("Farmer at level 1"), testing::HasSubstr("Farmer at level 4")));
 
     Load(R"({"CharactersDatas": [null], "UsedPlaces": null, "TeaserCharacterId": 2, "Unknown": 1})");
     EXPECT_THAT(Cards(), IsEmpty());

@@ -15,6 +15,7 @@
 #include "game/UI/Popups/ActionsPopup/OopsPopup.h"
 #include "game/UI/Popups/ActionsPopup/PurchasePopup.h"
 #include "game/UI/Popups/ActionsPopup/PushNotificationsPopup.h"
+#include "game/UI/Popups/ActionsPopup/SaveNoticePopup.h"
 #include "game/UI/Popups/ActionsPopup/SettingsPopup.h"
 
 namespace tuckaway {
@@ -36,6 +37,8 @@ void ActionsPanel::Describe(Fields& fields)
     fields("_purchasePopup", _purchasePopup);
     fields("_buyEnergyPopup", _buyEnergyPopup);
     fields("_connectionLostPopup", _connectionLostPopup);
+    fields("_progressLostPopup", _progressLostPopup);
+    fields("_savingFailsPopup", _savingFailsPopup);
     fields("_pushNotificationsPopup", _pushNotificationsPopup);
     fields("_blocker", _blocker);
     fields("_blockerBtn", _blockerBtn);
@@ -81,6 +84,11 @@ void ActionsPanel::ShowBuyEnergyPopup(bool fromShop)
 void ActionsPanel::ShowConnectionLostPopup()
 {
     ShowOnly(*_connectionLostPopup);
+}
+
+void ActionsPanel::ShowSaveNotice(bool progressLost)
+{
+    ShowOnly(progressLost ? *_progressLostPopup : *_savingFailsPopup);
 }
 
 void ActionsPanel::ShowExitPopup()
@@ -150,8 +158,9 @@ void ActionsPanel::OnCreated()
 
 std::vector<ActionPopup*> ActionsPanel::Popups() const
 {
-    return {&*_coinsPopup,    &*_gemsPopup,      &*_exitPopup,           &*_settingsPopup,
-            &*_purchasePopup, &*_buyEnergyPopup, &*_connectionLostPopup, &*_pushNotificationsPopup};
+    return {&*_coinsPopup,        &*_gemsPopup,       &*_exitPopup,           &*_settingsPopup,
+            &*_purchasePopup,     &*_buyEnergyPopup,  &*_connectionLostPopup, &*_pushNotificationsPopup,
+            &*_progressLostPopup, &*_savingFailsPopup};
 }
 
 void ActionsPanel::HidePopups()

@@ -22,6 +22,7 @@ class OopsPopup;
 class PlayerInfo;
 class PurchasePopup;
 class PushNotificationsPopup;
+class SaveNoticePopup;
 class SettingsPopup;
 class TimeService;
 
@@ -42,6 +43,8 @@ public:
     /// `fromShop`: the player asked for it, and did not just run out.
     void ShowBuyEnergyPopup(bool fromShop);
     void ShowConnectionLostPopup();
+    /// That some progress was lost, or else that saving keeps failing.
+    void ShowSaveNotice(bool progressLost);
     void ShowExitPopup();
     void ShowSettingsPopup();
     /// False, and nothing changes, when notifications are allowed already.
@@ -94,6 +97,8 @@ private:
     Ref<OopsEnergyPopup> _buyEnergyPopup;
     Ref<ConnectionLostPopup> _connectionLostPopup;
     Ref<PushNotificationsPopup> _pushNotificationsPopup;
+    Ref<SaveNoticePopup> _progressLostPopup;
+    Ref<SaveNoticePopup> _savingFailsPopup;
     Ref<Node> _blocker;
     Ref<Button> _blockerBtn;
     /// Lets only the first of several close requests through.
