@@ -205,7 +205,11 @@ TEST_P(FairHidingTest, NoItemIsUnderTheScreenAtTheFirstView)
         player.OpenSideFeatures();
     });
     std::map<std::string, std::vector<std::string>> faults;
-    const auto check = [&](const std::string& view) { FindItemsUnderWidgets(view, faults); };
+    // Each level is left with its task bar slid away, which the next one brings back.
+    const auto check = [&](const std::string& view) {
+        FindItemsUnderWidgets(view, faults);
+        Press("HideTasks");
+    };
     for (const auto size : {Options::WindowSize{540, 1260}, Options::WindowSize{540, 960}, {720, 960}}) {
         options.size = size;
         Start();
