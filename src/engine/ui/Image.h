@@ -18,6 +18,8 @@ public:
     std::optional<Vec2> NaturalSize() const override;
 
     Sprite GetSprite() const { return _sprite; }
+    /// A colour that content gave it in place of a picture.
+    bool IsPlain() const { return _plain; }
     void SetSprite(Sprite sprite) { _sprite = sprite; }
     void SetNativeSize();
 

@@ -4,6 +4,8 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
 
@@ -26,7 +28,45 @@ bool HasArea(const Rect& box)
     return box.Width() > 0 && box.Height() > 0;
 }
 
+/// A picture with no sprite and a text with no words draw nothing; a plain colour and any other graphic do.
+bool Covers(const Node& node)
+{
+    if (const auto* button = node.TryGet<Button>(); button && button->IsEnabled()) {
+        return true;
+    }
+    const auto* graphic = node.TryGet<Graphic>();
+    if (!graphic || !graphic->IsEnabled() || graphic->Alpha() <= 0) {
+        return false;
+    }
+    if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+        return image->GetSprite() || image->IsPlain();
+    }
+    const auto* text = dynamic_cast<const Text*>(graphic);
+    return !text || !text->GetText().empty();
+}
+
+void CollectCoveringBoxes(const Node& node, bool isRoot, std::vector<Rect>& boxes)
+{
+    const auto* canvas = node.TryGet<Canvas>();
+    if (!node.IsActive() || (canvas && !isRoot && !canvas->IsEnabled())) {
+        return;
+    }
+    if (const auto* widget = node.TryGet<Widget>(); widget && Covers(node)) {
+        boxes.push_back(node.LocalToWorld().Bounds(widget->GetRectTransform().LocalRect()));
+    }
+    for (const Node* child : node.Children()) {
+        CollectCoveringBoxes(*child, false, boxes);
+    }
+}
+
 }  // namespace
+
+std::vector<Rect> FindCoveringBoxes(const Node& root)
+{
+    std::vector<Rect> boxes;
+    CollectCoveringBoxes(root, true, boxes);
+    return boxes;
+}
 
 std::vector<ReachableButton> FindReachableButtons(UiRoot& ui)
 {

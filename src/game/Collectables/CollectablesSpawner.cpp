@@ -14,6 +14,8 @@ namespace tuckaway {
 namespace {
 
 constexpr std::size_t MagnetReach = 3;
+/// Around an item's foot, at its full size: what any kind draws, a balloon's string and all.
+constexpr Rect ItemBox{{-0.45f, -0.1f}, {0.45f, 1.1f}};
 
 }  // namespace
 
@@ -55,12 +57,12 @@ void CollectablesSpawner::Init(const std::vector<Ref<SpawnPoint>>& spawnPoints, 
 
 int CollectablesSpawner::AddCollectables(CollectableItemType itemType, CharacterId characterId,
                                          const std::vector<int>& items, const Rect& cameraBounds, float,
-                                         bool checkFarDistance, bool events)
+                                         bool checkFarDistance, bool events, const std::vector<Rect>& covered)
 {
     if (!_active) {
         return 0;
     }
-    std::vector<SpawnPoint*> candidates = FreePoints(cameraBounds, checkFarDistance);
+    std::vector<SpawnPoint*> candidates = FreePoints(cameraBounds, checkFarDistance, covered);
     int placed = 0;
     for (const int itemId : items) {
         if (candidates.empty()) {
@@ -146,8 +148,14 @@ void CollectablesSpawner::Dispose()
     _cameraController.ZoomChanged.Unsubscribe(this);
 }
 
-std::vector<SpawnPoint*> CollectablesSpawner::FreePoints(const Rect& cameraBounds, bool checkFarDistance) const
+std::vector<SpawnPoint*> CollectablesSpawner::FreePoints(const Rect& cameraBounds, bool checkFarDistance,
+                                                         const std::vector<Rect>& covered) const
 {
+    const Rect box{ItemBox.min * _itemsScale, ItemBox.max * _itemsScale};
+    const auto isCovered = [&](const SpawnPoint* point) {
+        const Rect item{point->GetPosition() + box.min, point->GetPosition() + box.max};
+        return std::ranges::any_of(covered, [&](const Rect& area) { return area.Overlaps(item); });
+    };
     std::vector<SpawnPoint*> free;
     std::vector<SpawnPoint*> unseen;
     for (const Ref<SpawnPoint>& point : _spawnPoints) {
@@ -158,7 +166,11 @@ std::vector<SpawnPoint*> CollectablesSpawner::FreePoints(const Rect& cameraBound
             }
         }
     }
-    return unseen.empty() ? free : unseen;
+    std::vector<SpawnPoint*>& candidates = unseen.empty() ? free : unseen;
+    if (!std::ranges::all_of(candidates, isCovered)) {
+        std::erase_if(candidates, isCovered);
+    }
+    return candidates;
 }
 
 void CollectablesSpawner::AddCollectable(SpawnPoint& point, CollectableItemType itemType, CharacterId characterId,

@@ -34,9 +34,11 @@ public:
     /// Uses the points that lie inside `bounds`.
     void Init(const std::vector<Ref<SpawnPoint>>& spawnPoints, const Rect& bounds);
     /// Places one item for each id while points are free, and returns how many. With `checkFarDistance` it keeps to
-    /// points outside `cameraBounds` if there are any.
+    /// points outside `cameraBounds` if there are any. It keeps clear of the world boxes `covered` as well, behind
+    /// which the screen's buttons and bars would take the taps, while other points are free.
     int AddCollectables(CollectableItemType itemType, CharacterId characterId, const std::vector<int>& items,
-                        const Rect& cameraBounds, float cameraMaxSqrSize, bool checkFarDistance, bool events);
+                        const Rect& cameraBounds, float cameraMaxSqrSize, bool checkFarDistance, bool events,
+                        const std::vector<Rect>& covered = {});
     /// Collects the nearest three, locked or not.
     void UseMagnetBooster(Vec2 from);
     bool GetNearestItem(Vec2 from, Ref<ICollectable>& item) const;
@@ -58,7 +60,8 @@ public:
     Event<std::vector<Ref<ICollectable>>> OnMagnetCollect;
 
 private:
-    std::vector<SpawnPoint*> FreePoints(const Rect& cameraBounds, bool checkFarDistance) const;
+    std::vector<SpawnPoint*> FreePoints(const Rect& cameraBounds, bool checkFarDistance,
+                                        const std::vector<Rect>& covered) const;
     void AddCollectable(SpawnPoint& point, CollectableItemType itemType, CharacterId characterId, int itemId,
                         bool events);
     void CollectableOnOnCollect(Ref<ICollectable> item, bool forMagnet);

@@ -45,6 +45,21 @@ TEST_F(CollectablesSpawnerTest, RefillsOutOfViewWhileItCanAndNeverOutOfBounds)
     EXPECT_THAT(At(2)->GetPosition(), IsAt(2, 0));
 }
 
+TEST_F(CollectablesSpawnerTest, KeepsItemsFromUnderTheScreensWidgetsWhileOtherPointsAreFree)
+{
+    // An item reaches from its foot up and to either side, so the points at 1 and 1.6 lie under the box too.
+    Start("places: [[0, 0], [1, 0], [1.6, 0], [3, 0], [5, 0]]");
+    const std::vector<Rect> covered{{{-0.2f, -0.2f}, {1.2f, 0.2f}}};
+    const auto add = [&](const std::vector<int>& ids) {
+        return Spawner().AddCollectables(CollectableItemType::Common, CharacterId::Farmer, ids, mainCamera.View(), 0,
+                                         false, false, covered);
+    };
+    EXPECT_EQ(add({1, 2}), 2);
+    EXPECT_THAT(Spawner().CollectableItems().at(0)->GetPosition().x, testing::Ge(3));
+    EXPECT_THAT(Spawner().CollectableItems().at(1)->GetPosition().x, testing::Ge(3));
+    EXPECT_EQ(add({3, 4, 5}), 3) << "with only covered points left, they are used";
+}
+
 TEST_F(CollectablesSpawnerTest, AFindLocksOutTheNextAndAnIdStaysUntilItsLastItemGoes)
 {
     Start("places: [[0, 0], [1, 0]]");

@@ -1,6 +1,7 @@
 #include "game/Levels/LevelScenes/LevelScene.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Authoring.h"
 #include "engine/scene/Scene.h"
@@ -140,8 +141,9 @@ void LevelScene::Init(ILevelBehaviour& levelBehaviour)
     _cameraController.SetLockDrag(false);
     _cameraController.ZoomChanged.Subscribe(this, [this] { _levelSceneAnalytics->ZoomUse(); });
 
-    GenerateItems();
+    // The lesson decides which buttons show, and the first items keep clear of them.
     InitBoostersAndTutorial();
+    GenerateItems();
     SetAllActive(FindParts(GetNode(), "Obstacles"), levelBehaviour.UseAdditionalObstacles());
     _initialized = true;
 }
@@ -297,6 +299,9 @@ bool LevelScene::IsOver() const
 
 void LevelScene::GenerateItems()
 {
+    // A tap on an item under a button would press the button, and one under a bar would reach nothing. Once the view
+    // moves, those places are fair again, and a refill lands out of view anyway.
+    _coveredAtFirstView = CoveredByScreen();
     _shuffledItemsList = _levelBehaviour->GetItemsList();
     Random::Shuffle(_shuffledItemsList);
     const int total = static_cast<int>(_shuffledItemsList.size());
@@ -306,13 +311,24 @@ void LevelScene::GenerateItems()
     for (const CollectableItemType itemType : _levelTournament->GenerateItems()) {
         Place(itemType, _levelTournament->GetCharacterId(), static_cast<int>(itemType), true, true);
     }
+    _coveredAtFirstView.clear();
+}
+
+std::vector<Rect> LevelScene::CoveredByScreen() const
+{
+    const Camera& camera = *_cameraController.CurrentCamera();
+    std::vector<Rect> covered;
+    for (const Rect& box : _gamePanel.CoveringBoxes()) {
+        covered.push_back({camera.ScreenToWorldPoint(box.min), camera.ScreenToWorldPoint(box.max)});
+    }
+    return covered;
 }
 
 bool LevelScene::Place(CollectableItemType itemType, CharacterId characterId, int itemId, bool checkDistance,
                        bool events)
 {
     return _spawner.AddCollectables(itemType, characterId, {itemId}, _cameraController.GetOrthographicBounds(), 0,
-                                    checkDistance, events) > 0;
+                                    checkDistance, events, _coveredAtFirstView) > 0;
 }
 
 void LevelScene::InitBoostersAndTutorial()

@@ -106,6 +106,7 @@ private:
 
     bool IsOver() const;
     void GenerateItems();
+    std::vector<Rect> CoveredByScreen() const;
     bool Place(CollectableItemType itemType, CharacterId characterId, int itemId, bool checkDistance, bool events);
     void InitBoostersAndTutorial();
     void ShowBoosterIcons(const std::vector<BoosterType>& boosters);
@@ -129,6 +130,8 @@ private:
     std::unique_ptr<FindSequences> _findSequences;
     /// The ids that are still to be placed.
     std::vector<int> _shuffledItemsList;
+    /// While the first items are placed: where the game panel lies over the world.
+    std::vector<Rect> _coveredAtFirstView;
     bool _initialized = false;
     bool _complete = false;
 };

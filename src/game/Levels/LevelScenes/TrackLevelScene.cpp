@@ -13,6 +13,8 @@ namespace tuckaway {
 template <class Location>
 void TrackLevelScene<Location>::Init(ILevelBehaviour& levelBehaviour)
 {
+    // Where the ride starts is the first view, which the first items keep clear of the bars in.
+    this->_cameraController.SetCurrentCameraPosition(_trackMover->GetRootPosition());
     Location::Init(levelBehaviour);
     _trackMover->Complete.Subscribe(this, [this] {
         this->Finish();

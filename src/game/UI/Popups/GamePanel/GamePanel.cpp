@@ -5,6 +5,8 @@
 #include "engine/scene/Authoring.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiQueries.h"
+#include "engine/ui/UiRoot.h"
 #include "game/Collectables/ICollectable.h"
 #include "game/Configs/GameConfiguration.h"
 #include "game/Infrastructure/PlayerInfo/PlayerInfo.h"
@@ -67,6 +69,12 @@ void GamePanel::Init(const std::vector<ItemRequest>& requests, int orderId, Leve
                                 _playerInfo.GetBoosterCount(BoosterType::Magnet), _gameConfig.ShowHintsTutor());
     shopButton->GetNode().SetActive(_tutorial.IsComplete());
     _wakeButtons = Sequence(*this).InsertCallback(ButtonsWakeTime, [this] { _inited = true; });
+}
+
+std::vector<Rect> GamePanel::CoveringBoxes() const
+{
+    UiRoot::Current().RebuildLayouts();
+    return FindCoveringBoxes(GetNode());
 }
 
 void GamePanel::ShowHomeButton(bool show)

@@ -48,6 +48,8 @@ public:
     bool LockedHomeButton() const { return _lockedHomeButton; }
     void SetLockedHomeButton(bool locked) { _lockedHomeButton = locked; }
     Node& GetTutorialPoint() const { return *tutorialPoint; }
+    /// The screen boxes of its buttons, bars and labels as they stand once it is shown, also before that.
+    std::vector<Rect> CoveringBoxes() const;
 
     /// Where a found item flies. An order's row of icons scrolls to it.
     Node& GetTaskTransform(int itemId);

@@ -48,8 +48,11 @@ void GameTaskPanel::PrepareOrder(const std::vector<ItemRequest>& requests, int o
     panel.Init(requests, isTournament, tournamentItemType);
 
     hideTasksButton->GetNode().SetActive(orderId != OrderIds::TutorialLevel);
+    // The bar that the last level left slid away is back at once, under the clouds: the new level's first items are
+    // placed clear of where it stands.
     if (_isTaskPanelHidden) {
         ChangeTaskPanelState();
+        _slide.Complete();
     }
 }
 
