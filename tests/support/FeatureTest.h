@@ -56,6 +56,15 @@ protected:
         }
     }
 
+    /// A number that is merely out of its range is read into it, and written as the nearest one the block accepts.
+    void ExpectReadIntoRange(const std::vector<std::pair<std::string, std::string>>& blocksAndWritten)
+    {
+        for (const auto& [block, written] : blocksAndWritten) {
+            EXPECT_NO_THROW(Load(block)) << block;
+            EXPECT_THAT(Saved(), testing::HasSubstr(written)) << block;
+        }
+    }
+
     /// Long enough for every model's once-a-second check to run.
     void PassMinutes(double minutes)
     {

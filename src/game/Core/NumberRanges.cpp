@@ -31,6 +31,10 @@ constexpr double SavedEnergy = 1'000'000;
 constexpr std::array Ranges = std::to_array<NumberRange>({
     // Kinds of saved numbers. Every count that play makes grow saturates at the same limit (`AddToCount`).
     {"saved count", 0, Count},
+    // A count that starts at 1, an index that is -1 for none, and a balance that claiming ahead may leave below 0.
+    {"saved level", 1, Count},
+    {"saved index", -1, Count},
+    {"saved debt", -Count, Count},
     {"saved items", 0, MostItemsInLevel},
     {"saved energy", 0, SavedEnergy},
     {"saved seconds", 0, Count},

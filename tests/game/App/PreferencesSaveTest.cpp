@@ -305,12 +305,12 @@ TEST_F(PreferencesSaveTest, ADamagedBlockComesFromTheCopy)
         {"OrdersData", R"({"AvailableCharacters":[99]})"},
         {"OrdersData", R"({"Orders":[{"OrderId":1,"Items":[{"ItemId":1,"NeedCount":0}]}]})"},
         {"TutorialData", "[]"},
-        {"DiaryData", R"({"Datas":[{"CharacterId":7,"CompleteOrdersCount":-1}]})"},
-        {"DailyQuestData", R"({"StartedCount":-1})"},
+        {"DiaryData", R"({"Datas":[{"CharacterId":7,"CompleteOrdersCount":"many"}]})"},
+        {"DailyQuestData", R"({"StartedCount":1.5})"},
         {"AnalyticsData", R"({"LevelsStarted":true})"},
-        {"TournamentsData", R"({"CollectedRewardChainId":-3})"},
+        {"TournamentsData", R"({"CollectedRewardChainId":[3]})"},
         {"SpecialOrderData", R"({"Active":true,"NeedCollect":5})"},
-        {"QuestsData", R"({"CharactersDatas":[{"CharacterId":7,"Level":0}]})"},
+        {"QuestsData", R"({"CharactersDatas":[{"CharacterId":7,"Level":true}]})"},
         {"TownMapData", R"({"Datas":[{"CharacterId":7,"Stady":1},{"CharacterId":7,"Stady":3}]})"},
     };
     Blocks good = HandWritten;

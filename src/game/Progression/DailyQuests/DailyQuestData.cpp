@@ -1,6 +1,7 @@
 #include "game/Progression/DailyQuests/DailyQuestData.h"
 
 #include "engine/data/Fields.h"
+#include "game/Core/SaveChecks.h"
 
 namespace tuckaway {
 
@@ -9,8 +10,8 @@ void DailyQuestTaskShuffle::Describe(Fields& fields)
     fields("Id", Id);
     fields("Complete", Complete);
     fields("ConfigDayId", ConfigDayId);
-    fields("Time", Time);
-    fields("TryCount", TryCount);
+    SavedNumber(fields, "Time", Time);
+    SavedNumber(fields, "TryCount", TryCount);
     fields("AdsUnlocked", AdsUnlocked);
     fields("LevelId", LevelId);
     fields("EventItemsCount", EventItemsCount);
@@ -18,14 +19,14 @@ void DailyQuestTaskShuffle::Describe(Fields& fields)
 
 void DailyQuestsSaveData::Describe(Fields& fields)
 {
-    fields("StartedCount", StartedCount);
+    SavedNumber(fields, "StartedCount", StartedCount);
     fields("StartDateTime", StartDateTime);
     fields("UserStartDateTimeSpan", UserStartDateTimeSpan);
     Value daysComplete;
     fields("DaysComplete", daysComplete);
     fields("TasksShuffle", TasksShuffle);
     fields("DayRewardTaken", DayRewardTaken);
-    fields("CheatDaysCount", CheatDaysCount);
+    SavedNumber(fields, "CheatDaysCount", CheatDaysCount, "saved debt");
     fields("TransferedToNewCallendar", TransferedToNewCallendar);
     fields("Bought", Bought);
 }

@@ -68,8 +68,6 @@ Tasks ShuffleKindsApart(Tasks remaining)
 
 void Check(const DailyQuestData& data)
 {
-    RequireSavedCount("StartedCount", data.StartedCount);
-    RequireSavedCount("CheatDaysCount", data.CheatDaysCount, -LargestSavedCount);
     if (!data.TransferedToNewCallendar) {
         // An old calendar is only counted: it is replaced before any of its days can be played.
         return;
@@ -78,8 +76,8 @@ void Check(const DailyQuestData& data)
     int dayId = 0;
     for (const auto& day : data.TasksShuffle) {
         RequireInSave(day->Id == ++dayId, "Id", "is out of order");
-        RequireSavedCount("Time", day->Time, day->Complete ? 0 : 1);
-        RequireSavedCount("TryCount", day->TryCount);
+        // A day that is still to be played has time on it.
+        RequireInSave(day->Complete || day->Time >= 1, "Time", "is out of range");
     }
 }
 

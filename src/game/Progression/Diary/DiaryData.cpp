@@ -1,6 +1,7 @@
 #include "game/Progression/Diary/DiaryData.h"
 
 #include "engine/data/Fields.h"
+#include "game/Core/SaveChecks.h"
 
 namespace tuckaway {
 
@@ -8,8 +9,8 @@ void CharacterDiaryData::Describe(Fields& fields)
 {
     fields("CharacterId", CharacterId);
     fields("IsNew", IsNew);
-    fields("CompleteOrdersCount", CompleteOrdersCount);
-    fields("LastTakenRewardsForOrdersCount", LastTakenRewardsForOrdersCount);
+    SavedNumber(fields, "CompleteOrdersCount", CompleteOrdersCount);
+    SavedNumber(fields, "LastTakenRewardsForOrdersCount", LastTakenRewardsForOrdersCount);
     fields("NextTakenRewardsForOrdersCount", NextTakenRewardsForOrdersCount);
 }
 

@@ -20,8 +20,6 @@ void Check(const DiaryData& data)
     std::set<CharacterId> characters;
     for (const auto& record : data.Datas) {
         RequireInSave(characters.insert(record->CharacterId).second, "CharacterId", "occurs twice");
-        RequireSavedCount("CompleteOrdersCount", record->CompleteOrdersCount);
-        RequireSavedCount("LastTakenRewardsForOrdersCount", record->LastTakenRewardsForOrdersCount);
     }
 }
 

@@ -1,22 +1,23 @@
 #include "game/Progression/Quests/QuestsData.h"
 
 #include "engine/data/Fields.h"
+#include "game/Core/SaveChecks.h"
 
 namespace tuckaway {
 
 void CharacterQuestData::Describe(Fields& fields)
 {
     fields("CharacterId", CharacterId);
-    fields("Level", Level);
+    SavedNumber(fields, "Level", Level, "saved level");
     fields("Active", Active);
     fields("LevelId", LevelId);
-    fields("CollectedCount", CollectedCount);
-    fields("NeedCount", NeedCount);
+    SavedNumber(fields, "CollectedCount", CollectedCount);
+    SavedNumber(fields, "NeedCount", NeedCount);
     fields("InDelay", InDelay);
     fields("DelayStartTime", DelayStartTime);
     fields("InWaitNextTry", InWaitNextTry);
     fields("DelayStartNextTry", DelayStartNextTry);
-    fields("LevelTryCount", LevelTryCount);
+    SavedNumber(fields, "LevelTryCount", LevelTryCount);
 }
 
 void QuestsData::Describe(Fields& fields)

@@ -60,10 +60,6 @@ void Check(const QuestsData& data)
     std::set<CharacterId> characters;
     for (const auto& quest : data.CharactersDatas) {
         RequireInSave(characters.insert(quest->CharacterId).second, "CharacterId", "occurs twice");
-        RequireSavedCount("Level", quest->Level, 1);
-        RequireSavedCount("CollectedCount", quest->CollectedCount);
-        RequireSavedCount("NeedCount", quest->NeedCount);
-        RequireSavedCount("LevelTryCount", quest->LevelTryCount);
     }
 }
 

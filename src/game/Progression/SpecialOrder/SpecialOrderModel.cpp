@@ -20,26 +20,24 @@ void SpecialOrderData::Describe(Fields& fields)
     fields("Started", Started);
     fields("StartTime", StartTime);
     fields("CompleteTime", CompleteTime);
-    fields("CollectCount", CollectCount);
-    fields("NeedCollect", NeedCollect);
-    fields("Reward", Reward);
+    SavedNumber(fields, "CollectCount", CollectCount, "saved items");
+    SavedNumber(fields, "NeedCollect", NeedCollect, "saved items");
+    SavedNumber(fields, "Reward", Reward);
     fields("LevelId", LevelId);
-    fields("Sublevel", Sublevel);
-    fields("LastCompleteOrdersCount", LastCompleteOrdersCount);
+    SavedNumber(fields, "Sublevel", Sublevel);
+    SavedNumber(fields, "LastCompleteOrdersCount", LastCompleteOrdersCount);
     fields("AvailableLevelIds", AvailableLevelIds);
-    fields("CompleteCount", CompleteCount);
-    fields("EventItemCount", EventItemCount);
-    fields("ComboCount", ComboCount);
-    fields("ComboNextCount", ComboNextCount);
+    SavedNumber(fields, "CompleteCount", CompleteCount);
+    SavedNumber(fields, "EventItemCount", EventItemCount, "saved items");
+    SavedNumber(fields, "ComboCount", ComboCount);
+    SavedNumber(fields, "ComboNextCount", ComboNextCount);
     fields("NewInPanel", NewInPanel);
 }
 
 bool SpecialOrderData::IsUsable() const
 {
     constexpr auto Nowhere = tuckaway::LevelId::None;
-    return AreCounts({Reward, Sublevel, LastCompleteOrdersCount, CompleteCount, ComboCount, ComboNextCount}) &&
-           AreCounts({CollectCount, NeedCollect, EventItemCount}, MostItemsInLevel) &&
-           (!Active || (NeedCollect > 0 && LevelId != Nowhere)) &&
+    return (!Active || (NeedCollect > 0 && LevelId != Nowhere)) &&
            !(AvailableLevelIds && AvailableLevelIds->contains(Nowhere));
 }
 

@@ -29,17 +29,6 @@ void Merge(std::vector<ShopPurchaseData>& lines, const ShopPurchaseData& reward)
     }
 }
 
-/// Nothing is held against the ladder or the item kinds, which remote values may have shortened since the save.
-void Check(const TournamentsData& data)
-{
-    RequireSavedCount("CurrentTournamentId", data.CurrentTournamentId);
-    RequireSavedCount("CollectedRewardChainId", data.CollectedRewardChainId);
-    RequireSavedCount("CollectedVipRewardChainId", data.CollectedVipRewardChainId);
-    RequireSavedCount("ItemIndex", data.ItemIndex, -1);
-    // Claiming a step that is not reached leaves a debt.
-    RequireSavedCount("ItemsCollect", data.ItemsCollect, -LargestSavedCount);
-}
-
 }  // namespace
 
 TournamentsModel::TournamentsModel(TournamentsConfig& tournamentsConfig, PlayerInfo& playerInfo,
@@ -54,7 +43,7 @@ TournamentsModel::TournamentsModel(TournamentsConfig& tournamentsConfig, PlayerI
 
 void TournamentsModel::SetFromSave(TournamentsData data)
 {
-    Check(data);
+    // Nothing is held against the ladder or the item kinds, which remote values may have shortened since the save.
     _data = data;
     if (_data.Active || _data.NotFinished) {
         RecountSteps();

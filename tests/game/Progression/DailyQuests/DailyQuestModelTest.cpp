@@ -253,10 +253,13 @@ TEST_F(DailyQuestModelTest, LoadsAHandWrittenBlockAndRejectsUnusableOnes)
         return R"({"StartedCount": 1, "TransferedToNewCallendar": true, "TasksShuffle": [)" + day + "]}";
     };
     ExpectRejected({
-        R"({"StartedCount": -1})",
-        R"({"CheatDaysCount": 2147483647})",
         withDay(R"({"Id": 2, "ConfigDayId": 1, "Time": 60})"),
         withDay(R"({"Id": 1, "ConfigDayId": 1, "Time": 0})"),
+    });
+    ExpectReadIntoRange({
+        {R"({"StartedCount": -1})", R"("StartedCount":0)"},
+        {R"({"CheatDaysCount": 2147483647})", R"("CheatDaysCount":1000000000)"},
+        {withDay(R"({"Id": 1, "ConfigDayId": 1, "Time": 60, "TryCount": -4})"), R"("TryCount":0)"},
     });
 
     // A table that lost a task leaves the day its place and its progress.

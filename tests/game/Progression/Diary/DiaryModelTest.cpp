@@ -86,9 +86,10 @@ TEST_F(DiaryModelTest, LoadsAHandWrittenBlockAndRejectsUnusableOnes)
         "LastTakenRewardsForOrdersCount": 2, "NextTakenRewardsForOrdersCount": 4}]})");
     ExpectRejected({
         R"({"Datas": [{"CharacterId": 7}, {"CharacterId": 7}]})",
-        R"({"Datas": [{"CharacterId": 7, "CompleteOrdersCount": -1}]})",
         R"({"Datas": [{"CharacterId": 18}]})",
     });
+    ExpectReadIntoRange(
+        {{R"({"Datas": [{"CharacterId": 7, "CompleteOrdersCount": -1}]})", R"("CompleteOrdersCount":0)"}});
 
     // Written when the thresholds were others.
     Load(

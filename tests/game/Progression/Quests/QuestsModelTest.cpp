@@ -280,10 +280,12 @@ TEST_F(QuestsModelTest, LoadsAHandWrittenBlockAndRejectsUnusableOnes)
     EXPECT_THAT(Cards(), ElementsAre("Kid 2 Town waits"));
 
     ExpectRejected({
-        R"({"CharactersDatas": [{"CharacterId": 7, "Level": 0}]})",
         R"({"CharactersDatas": [{"CharacterId": 7}, {"CharacterId": 7}]})",
-        R"({"CharactersDatas": [{"CharacterId": 7, "CollectedCount": -1}]})",
         R"({"LastStartedPlace": 6})",
+    });
+    ExpectReadIntoRange({
+        {R"({"CharactersDatas": [{"CharacterId": 7, "Level": 0}]})", R"("Level":1)"},
+        {R"({"CharactersDatas": [{"CharacterId": 7, "Level": 2, "CollectedCount": -1}]})", R"("CollectedCount":0)"},
     });
 
     // After a table change the copy holds the same quest, so it is ended alone, and the feature stays bought.

@@ -180,7 +180,7 @@ TEST_F(TournamentsModelTest, SchedulesANotificationForTheNextStart)
     EXPECT_EQ(dueIn(11), 1);
 }
 
-TEST_F(TournamentsModelTest, LoadsAHandWrittenBlockAndRejectsUnusableOnes)
+TEST_F(TournamentsModelTest, LoadsAHandWrittenBlockAndReadsItsNumbersIntoRange)
 {
     StartNewGame();
     ExpectRoundTrip(R"({"CurrentTournamentId": 4, "StartTime": "2026-03-16T10:00:00.25Z",
@@ -189,8 +189,10 @@ TEST_F(TournamentsModelTest, LoadsAHandWrittenBlockAndRejectsUnusableOnes)
         "ActivateTime": "2026-02-01T00:00:00Z", "TournamentsActivated": true})");
     EXPECT_EQ(StepsAndRemainder(), std::pair(2, 4));
 
-    ExpectRejected({R"({"CollectedRewardChainId": -1})", R"({"CollectedVipRewardChainId": -1})", R"({"ItemIndex": -2})",
-                    R"({"ItemsCollect": 2147483647})"});
+    ExpectReadIntoRange({{R"({"CollectedRewardChainId": -1})", R"("CollectedRewardChainId":0)"},
+                         {R"({"CollectedVipRewardChainId": -1})", R"("CollectedVipRewardChainId":0)"},
+                         {R"({"ItemIndex": -2})", R"("ItemIndex":-1)"},
+                         {R"({"ItemsCollect": 2147483647})", R"("ItemsCollect":1000000000)"}});
 
     // As when remote values have shortened the ladder and the list of kinds.
     Load(R"({"NotFinished": true, "CollectedRewardChainId": 9, "CollectedVipRewardChainId": 2, "ItemIndex": 7})");
