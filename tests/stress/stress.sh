@@ -162,7 +162,9 @@ fuzz_one() {
     local target=$1 seconds=$2 name runs dictionary=()
     name=$(basename "$target")
     [[ ! -f $here/../fuzz/$name.dict ]] || dictionary=(-dict="$here/../fuzz/$name.dict")
-    "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 "${dictionary[@]}" \
+    # The fake stacks that catch a use after return cost the save's target a third of its pace; the tests keep them.
+    ASAN_OPTIONS=detect_stack_use_after_return=0${ASAN_OPTIONS:+:$ASAN_OPTIONS} \
+        "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 "${dictionary[@]}" \
         "$work/corpus-$name" >"$work/$name.log" 2>&1 ||
         { tail -n 40 "$work/$name.log"; fail "$name found a fault"; }
     runs=$(grep -oP 'stat::number_of_executed_units: *\K\d+' "$work/$name.log")
