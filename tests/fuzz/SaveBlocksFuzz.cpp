@@ -3,35 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/PreferenceStore.h"
+#include "fuzz/SaveKeys.h"
 #include "support/FastForward.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-namespace {
-
-const std::array<std::string, 16> Keys = {
-    "Ads",
-    "SoundSettings",
-    "SocialWallPost",
-    "UserData",
-    "SettingsData",
-    "OrdersData",
-    "TutorialData",
-    "RoomsData",
-    "DiaryData",
-    "DailyQuestData",
-    "AnalyticsData",
-    "TournamentsData",
-    "SpecialOrderData",
-    "QuestsData",
-    "TownMapData",
-    "User_Name_Prefs",
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -42,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         const tuckaway::FolderLock lock(folder.Path());
         tuckaway::PreferenceStore store(lock);
-        store.SetString(Keys[data[0] % Keys.size()], std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+        store.SetString(tuckaway::SaveKeys[data[0] % tuckaway::SaveKeys.size()],
+                        std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     }
     tuckaway::Options options;
     options.dataDir = folder.Path();

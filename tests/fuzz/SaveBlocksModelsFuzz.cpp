@@ -6,16 +6,14 @@
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
+#include "fuzz/SaveKeys.h"
 #include "game/App/SaveSystem/PreferencesSave.h"
-#include "game/Configs/ConfigsInstaller.h"
 #include "game/Infrastructure/Advertising/IAdsSystem.h"
 #include "game/Infrastructure/Analytics/AnalyticsService.h"
-#include "game/Infrastructure/InfrastructureInstaller.h"
 #include "game/Infrastructure/PlayerInfo/PlayerInfo.h"
 #include "game/Infrastructure/SoundManager/ISoundManager.h"
 #include "game/Progression/DailyQuests/DailyQuestModel.h"
 #include "game/Progression/Diary/DiaryModel.h"
-#include "game/Progression/InstallProgression.h"
 #include "game/Progression/Orders/OrdersModel.h"
 #include "game/Progression/Quests/QuestsModel.h"
 #include "game/Progression/RoomsModel/RoomModel.h"
@@ -23,9 +21,8 @@
 #include "game/Progression/Tournaments/TournamentsModel.h"
 #include "game/Progression/TownMapModel/TownMapModel.h"
 #include "game/Progression/Tutorial/Tutorial.h"
-#include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/Options.h"
-#include "support/Folders.h"
+#include "support/FastForward.h"
 
 #include <array>
 #include <cstddef>
@@ -39,25 +36,6 @@
 
 namespace tuckaway {
 namespace {
-
-const std::array<std::string, 16> Keys = {
-    "Ads",
-    "SoundSettings",
-    "SocialWallPost",
-    "UserData",
-    "SettingsData",
-    "OrdersData",
-    "TutorialData",
-    "RoomsData",
-    "DiaryData",
-    "DailyQuestData",
-    "AnalyticsData",
-    "TournamentsData",
-    "SpecialOrderData",
-    "QuestsData",
-    "TownMapData",
-    "User_Name_Prefs",
-};
 
 /// Every commit of a store on a disk waits for the disk, some milliseconds; in memory it takes none.
 const bool InMemory = [] {
@@ -73,13 +51,7 @@ public:
     {
         Options options;
         options.dataDir = _folder.Path();
-        Container& services = _runtime.Services();
-        InstallDesktopPlatform(services, options);
-        ConfigsInstaller::InstallBindings(services);
-        InstallInfrastructure(services);
-        InstallProgression(services);
-        services.Bind<PreferencesSave>();
-        services.Compose();
+        ComposeModels(_runtime.Services(), options);
 
         bool configured = false;
         const Object listener;
@@ -103,7 +75,7 @@ public:
     {
         PreferenceStore& store = Get<PreferenceStore>();
         store.Transaction([&] {
-            for (const std::string& other : Keys) {
+            for (const std::string& other : SaveKeys) {
                 if (other != key && store.HasKey(other)) {
                     store.DeleteKey(other);
                 }
@@ -181,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A block that cannot be used is logged, and the game goes on without it.
     const tuckaway::Log::Capture log;
     static tuckaway::Game game;
-    const std::string& key = tuckaway::Keys[data[0] % tuckaway::Keys.size()];
+    const std::string& key = tuckaway::SaveKeys[data[0] % tuckaway::SaveKeys.size()];
     game.Put(key, std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     game.Load();
     game.Step();

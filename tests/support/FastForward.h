@@ -13,6 +13,18 @@
 
 namespace tuckaway {
 
+/// The game's services without its scenes or screens: the desktop's platform, the configuration, the infrastructure,
+/// the models and the save.
+inline void ComposeModels(Container& services, const Options& options)
+{
+    InstallDesktopPlatform(services, options);
+    ConfigsInstaller::InstallBindings(services);
+    InstallInfrastructure(services);
+    InstallProgression(services);
+    services.Bind<PreferencesSave>();
+    services.Compose();
+}
+
 /// Starts the game of `options.dataDir` with no screens, lets `play` have it, and quits, which saves. No other game may
 /// be running meanwhile. The player waits for energy, so start the next game on the same `time`.
 ///
@@ -25,12 +37,7 @@ inline void FastForward(const Options& options, VirtualTime& time, const std::fu
     const Localization localization{ContentFolder{BakedContent()}};
     Runtime runtime(time, options.seed.value_or(1), BakedContent());
     Container& services = runtime.Services();
-    InstallDesktopPlatform(services, options);
-    ConfigsInstaller::InstallBindings(services);
-    InstallInfrastructure(services);
-    InstallProgression(services);
-    services.Bind<PreferencesSave>();
-    services.Compose();
+    ComposeModels(services, options);
 
     const auto runUntil = [&](const std::function<bool()>& isDone) {
         for (const double deadline = time.Seconds() + 60; !isDone(); runtime.Step()) {

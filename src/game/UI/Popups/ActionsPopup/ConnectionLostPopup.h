@@ -1,24 +1,13 @@
 #pragma once
 
-#include "game/UI/Popups/ActionsPopup/ActionPopup.h"
+#include "game/UI/Popups/ActionsPopup/NoticePopup.h"
 
 namespace tuckaway {
 
-class Button;
-
 /// Says that what the player asked for needs the network.
-class ConnectionLostPopup final : public ActionPopup {
+class ConnectionLostPopup final : public NoticePopup {
 public:
-    explicit ConnectionLostPopup(IPopupAnimatable& popupAnimatable) : ActionPopup(popupAnimatable) {}
-
-    void Describe(Fields& fields) override;
-
-    void Show() { Open(); }
-
-private:
-    void OnCreated() override;
-
-    Ref<Button> _okBtn;
+    using NoticePopup::NoticePopup;
 };
 
 }  // namespace tuckaway
