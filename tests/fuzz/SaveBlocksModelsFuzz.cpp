@@ -103,24 +103,24 @@ public:
     /// What the block's owner raises when it changes, and the frame after the save's pause, which writes it.
     void Save(const std::string& key)
     {
-        const std::map<std::string, std::function<void()>> changes = {
-            {"Ads", [this] { Get<IAdsSystem>().Changed.Raise(); }},
-            {"SoundSettings", [this] { Get<ISoundManager>().Changed.Raise(true); }},
-            {"UserData", [this] { Get<PlayerInfo>().Changed.Raise(true); }},
-            {"SettingsData", [this] { Get<PlayerInfo>().SettingsChanged.Raise(true); }},
-            {"OrdersData", [this] { Get<OrdersModel>().Changed.Raise(true); }},
-            {"TutorialData", [this] { Get<Tutorial>().Changed.Raise(); }},
-            {"RoomsData", [this] { Get<RoomModel>().Changed.Raise(true); }},
-            {"DiaryData", [this] { Get<DiaryModel>().Changed.Raise(true); }},
-            {"DailyQuestData", [this] { Get<DailyQuestModel>().Changed.Raise(true); }},
-            {"AnalyticsData", [this] { Get<AnalyticsService>().Changed.Raise(true); }},
-            {"TournamentsData", [this] { Get<TournamentsModel>().Changed.Raise(true); }},
-            {"SpecialOrderData", [this] { Get<SpecialOrderModel>().Changed.Raise(true); }},
-            {"QuestsData", [this] { Get<QuestsModel>().Changed.Raise(true); }},
-            {"TownMapData", [this] { Get<TownMapModel>().Changed.Raise(true); }},
+        static const std::map<std::string, void (*)(Game&)> changes = {
+            {"Ads", [](Game& game) { game.Get<IAdsSystem>().Changed.Raise(); }},
+            {"SoundSettings", [](Game& game) { game.Get<ISoundManager>().Changed.Raise(true); }},
+            {"UserData", [](Game& game) { game.Get<PlayerInfo>().Changed.Raise(true); }},
+            {"SettingsData", [](Game& game) { game.Get<PlayerInfo>().SettingsChanged.Raise(true); }},
+            {"OrdersData", [](Game& game) { game.Get<OrdersModel>().Changed.Raise(true); }},
+            {"TutorialData", [](Game& game) { game.Get<Tutorial>().Changed.Raise(); }},
+            {"RoomsData", [](Game& game) { game.Get<RoomModel>().Changed.Raise(true); }},
+            {"DiaryData", [](Game& game) { game.Get<DiaryModel>().Changed.Raise(true); }},
+            {"DailyQuestData", [](Game& game) { game.Get<DailyQuestModel>().Changed.Raise(true); }},
+            {"AnalyticsData", [](Game& game) { game.Get<AnalyticsService>().Changed.Raise(true); }},
+            {"TournamentsData", [](Game& game) { game.Get<TournamentsModel>().Changed.Raise(true); }},
+            {"SpecialOrderData", [](Game& game) { game.Get<SpecialOrderModel>().Changed.Raise(true); }},
+            {"QuestsData", [](Game& game) { game.Get<QuestsModel>().Changed.Raise(true); }},
+            {"TownMapData", [](Game& game) { game.Get<TownMapModel>().Changed.Raise(true); }},
         };
         if (const auto found = changes.find(key); found != changes.end()) {
-            found->second();
+            found->second(*this);
         }
         // The save's own pause rather than the loss of the focus, whose return asks the clock again, on a thread.
         _time.Advance(SavePause);
