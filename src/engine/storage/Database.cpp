@@ -27,11 +27,13 @@ Database::Database(const std::filesystem::path& file) : _file(file), _connection
 
 std::vector<Database::Row> Database::Run(const char* statement, std::initializer_list<std::string_view> arguments)
 {
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(_connection.get(), statement, -1, &prepared, nullptr) != SQLITE_OK) {
-        Fail();
-    }
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(prepared, sqlite3_finalize);
+    sqlite3_stmt* prepared = Prepared(statement);
+    // Ready for the next run however this one ends; the arguments are the caller's and must not be kept.
+    const auto reset = [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(reset)> resetter(prepared, reset);
 
     int position = 1;
     for (const std::string_view argument : arguments) {
@@ -54,6 +56,19 @@ std::vector<Database::Row> Database::Run(const char* statement, std::initializer
         Fail();
     }
     return rows;
+}
+
+sqlite3_stmt* Database::Prepared(const char* statement)
+{
+    if (const auto found = _prepared.find(std::string_view(statement)); found != _prepared.end()) {
+        return found->second.get();
+    }
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v3(_connection.get(), statement, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr) !=
+        SQLITE_OK) {
+        Fail();
+    }
+    return _prepared.emplace(statement, Statement(prepared, sqlite3_finalize)).first->second.get();
 }
 
 bool Database::InTransaction() const
