@@ -62,7 +62,15 @@ void PreferenceStore::Open()
         Opened().Run(CreateTable);
     }
     _values = ReadAll(Opened());
-    Opened().Run("PRAGMA journal_mode=WAL");
+    // A store left in the rollback journal is written to turn the log on. One that was read and refuses that is not
+    // unreadable: it stays in its journal, and the first write finds the refusal and rebuilds it from what it held.
+    try {
+        Opened().Run("PRAGMA journal_mode=WAL");
+    } catch (const DatabaseError& error) {
+        if (!error.fileIsAtFault) {
+            throw;
+        }
+    }
     Opened().Run("PRAGMA synchronous=FULL");
 }
 

@@ -31,6 +31,23 @@ protected:
         file.put('\x03');
     }
 
+    /// The damaged store of `Play` loads, is set aside whole, and a store rebuilt from what it held takes the writes.
+    void ExpectRebuiltFromWhatItHeld()
+    {
+        {
+            const Log::Capture log;
+            PreferenceStore store(lock);
+            EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("cannot be written")));
+            EXPECT_FALSE(store.LostProgress());
+            store.SetInt("gems", 3);
+        }
+        const PreferenceStore store(lock);
+        EXPECT_EQ(store.GetInt("coins"), 20);
+        EXPECT_EQ(store.GetInt("gems"), 3);
+        EXPECT_EQ(Database(folder / "save.damaged-1.db").Run("SELECT value FROM preferences WHERE key = 'coins'"),
+                  std::vector<Database::Row>{{"20"}});
+    }
+
     std::vector<std::string> Files() const
     {
         std::vector<std::string> names;
@@ -149,18 +166,16 @@ TEST_F(PreferenceStoreTest, AStoreThatCannotBeWrittenIsSetAsideAndRebuiltFromWha
 {
     Play();
     DamageHeader();
-    {
-        const Log::Capture log;
-        PreferenceStore store(lock);
-        EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("cannot be written")));
-        EXPECT_FALSE(store.LostProgress());
-        store.SetInt("gems", 3);
-    }
-    const PreferenceStore store(lock);
-    EXPECT_EQ(store.GetInt("coins"), 20);
-    EXPECT_EQ(store.GetInt("gems"), 3);
-    EXPECT_EQ(Database(folder / "save.damaged-1.db").Run("SELECT value FROM preferences WHERE key = 'coins'"),
-              std::vector<Database::Row>{{"20"}});
+    ExpectRebuiltFromWhatItHeld();
+}
+
+TEST_F(PreferenceStoreTest, AStoreThatCannotBeWrittenIsRebuiltFromWhatItHeldWhateverItsJournal)
+{
+    // Opening a store left in the rollback journal turns the write-ahead log on, which is already a write.
+    Play();
+    Database(folder / "save.db").Run("PRAGMA journal_mode=DELETE");
+    DamageHeader();
+    ExpectRebuiltFromWhatItHeld();
 }
 
 TEST_F(PreferenceStoreTest, AStoreThatStopsTakingWritesIsRebuiltAndTheWriteGoesThrough)
