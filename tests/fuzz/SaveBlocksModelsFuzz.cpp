@@ -24,12 +24,10 @@
 #include "platform/desktop/Options.h"
 #include "support/FastForward.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -52,16 +50,7 @@ public:
         Options options;
         options.dataDir = _folder.Path();
         ComposeModels(_runtime.Services(), options);
-
-        bool configured = false;
-        const Object listener;
-        Get<AnalyticsService>().Initialized.Subscribe(&listener, [&configured] { configured = true; });
-        Get<AnalyticsService>().Initialize();
-        RunUntil([&] { return configured; });
-        Load();
-        Get<PreferencesSave>().Init();
-        Get<DailyQuestModel>().Init();
-        Get<OrdersModel>().Init();
+        StartModels(_runtime, _time);
     }
 
     template <class T>
@@ -89,9 +78,7 @@ public:
     void Load()
     {
         std::filesystem::remove(_folder.Path() / "save.copy.db");
-        const Task<> load = Get<PreferencesSave>().LoadSave();
-        RunUntil([&] { return !load.IsRunning(); });
-        load.Result();
+        LoadModels(_runtime, _time);
     }
 
     void Step()
@@ -128,15 +115,6 @@ public:
     }
 
 private:
-    void RunUntil(const std::function<bool()>& isDone)
-    {
-        for (const double deadline = _time.Seconds() + 60; !isDone(); Step()) {
-            if (_time.Seconds() > deadline) {
-                throw std::runtime_error("the load does not end");
-            }
-        }
-    }
-
     TemporaryFolder _folder;
     VirtualTime _time;
     Runtime _runtime;

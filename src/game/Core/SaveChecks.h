@@ -3,16 +3,10 @@
 #include "engine/data/Fields.h"
 #include "game/Core/NumberRanges.h"
 
-#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
 namespace tuckaway {
-
-inline bool AreCounts(std::initializer_list<int> counts, int most = LargestSavedCount)
-{
-    return std::min(counts) >= 0 && std::max(counts) <= most;
-}
 
 /// Rejects a loaded record with a `DataError`.
 inline void RequireInSave(bool holds, const char* field, const char* problem)
@@ -20,11 +14,6 @@ inline void RequireInSave(bool holds, const char* field, const char* problem)
     if (!holds) {
         throw DataError({}, problem, field);
     }
-}
-
-inline void RequireSavedCount(const char* field, int count, int least = 0)
-{
-    RequireInSave(count >= least && count <= LargestSavedCount, field, "is out of range");
 }
 
 /// A number of a record's `Describe`. On reading, one that is merely out of its range, also beyond what `T` holds, is
