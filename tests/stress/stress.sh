@@ -103,7 +103,7 @@ kills() {
         saved=$(completed "$data" || echo 0)
         ((${saved:-0} + 1 >= ${before:-0} + done)) ||
             fail "kill $kill lost orders: $before were saved and $done more done, but $saved saved"
-        ((compared += done))
+        compared=$((compared + done))
         drive "$release" "$data" "$kill" "wait 1"
     done
     ((compared > 0)) || fail "no kill came after an order was done, so the saves were compared with nothing"
